@@ -10,18 +10,20 @@ constexpr qint64 kJulianDayOfDateZero = 2'415'019;
 
 class SystemClock final : public LocalClock {
  public:
-  TDateTime LocalNow() const override {
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 days = now.date().toJulianDay() - kJulianDayOfDateZero;
-    const qint64 ms = now.time().msecsSinceStartOfDay();
-    return static_cast<TDateTime>(days) + static_cast<TDateTime>(ms) / kMsPerDay;
-  }
+  TDateTime LocalNow() const override { return SystemLocalNow(); }
 };
 
 const SystemClock systemClock;
 const LocalClock* installed = nullptr;
 
 }  // namespace
+
+TDateTime SystemLocalNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const qint64 days = now.date().toJulianDay() - kJulianDayOfDateZero;
+  const qint64 ms = now.time().msecsSinceStartOfDay();
+  return static_cast<TDateTime>(days) + static_cast<TDateTime>(ms) / kMsPerDay;
+}
 
 void InstallLocalClock(const LocalClock* clock) { installed = clock; }
 

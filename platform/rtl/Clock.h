@@ -13,3 +13,6 @@ class LocalClock {
 // nullptr goes back to the system clock.
 void InstallLocalClock(const LocalClock* clock);
 const LocalClock& CurrentLocalClock();
+
+// The system's local wall clock, whatever clock is installed.
+TDateTime SystemLocalNow();

@@ -1,0 +1,86 @@
+#include "ControlWidgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ImageSurface.h"
+
+QFont ToQFont(const TFont& font) {
+  // The classic sans-serif bitmap face maps to the sans-serif face every desktop has.
+  QFont f(font.Name == "MS Sans Serif" ? QStringLiteral("DejaVu Sans")
+                                       : QString::fromStdString(font.Name));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(qMax(1, font.Height < 0 ? -font.Height : font.Height));
+  f.setBold(font.Style & fsBold);
+  f.setItalic(font.Style & fsItalic);
+  f.setUnderline(font.Style & fsUnderline);
+  f.setStrikeOut(font.Style & fsStrikeOut);
+  return f;
+}
+
+ButtonWidget::ButtonWidget(std::function<void()> clicked) {
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [clicked = std::move(clicked)] { clicked(); });
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+void ButtonWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange)
+    setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+  QPushButton::changeEvent(event);
+}
+
+PanelWidget::PanelWidget(const TPanel& panel) : panel_(panel) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PanelWidget::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  update();
+}
+
+namespace {
+
+// One bevel of the given width: the lit colour on the top and left edges, the shaded one on
+// the bottom and right. Returns the rectangle inside it.
+QRect DrawBevel(QPainter& painter, QRect r, TPanelBevel bevel, int width) {
+  if (bevel == bvNone) return r;
+  const QColor lit = ToQColor(bevel == bvRaised ? clBtnHighlight : clBtnShadow);
+  const QColor shaded = ToQColor(bevel == bvRaised ? clBtnShadow : clBtnHighlight);
+  for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+    painter.fillRect(r.left(), r.top(), r.width(), 1, lit);
+    painter.fillRect(r.left(), r.top(), 1, r.height(), lit);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, shaded);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), shaded);
+    r.adjust(1, 1, -1, -1);
+  }
+  return r;
+}
+
+}  // namespace
+
+void PanelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(clBtnFace));
+  QRect inside = DrawBevel(painter, rect(), panel_.BevelOuter, panel_.BevelWidth);
+  inside = DrawBevel(painter, inside, panel_.BevelInner, panel_.BevelWidth);
+  painter.setClipRect(inside);
+  painter.setFont(font());
+  painter.setPen(ToQColor(panel_.Font->Color));
+  painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text_);
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }

@@ -1,0 +1,126 @@
+#include "Controls.h"
+
+#include <QWidget>
+
+#include "ControlWidgets.h"
+#include "FormHost.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+namespace {
+
+QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+
+template <class T>
+Property<T> Field(T& field, std::function<void()> changed) {
+  return Property<T>([&field] { return field; },
+                     [&field, changed = std::move(changed)](const T& v) {
+                       if (v == field) return;
+                       field = v;
+                       changed();
+                     });
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
+    : TComponent(AOwner),
+      Left(Field(left_, [this] { ApplyGeometry(); })),
+      Top(Field(top_, [this] { ApplyGeometry(); })),
+      Width(Field(width_, [this] { ApplyGeometry(); })),
+      Height(Field(height_, [this] { ApplyGeometry(); })),
+      Enabled(Field(enabled_,
+                    [this] {
+                      widget_->setEnabled(enabled_);
+                      ApplyFocusPolicy();
+                    })),
+      Visible(Field(visible_,
+                    [this] {
+                      if (!parent_) return;
+                      widget_->setVisible(visible_);
+                      // What the control covered is the form's to paint again.
+                      if (!visible_) parent_->InvalidateRect(BoundsRect());
+                    })),
+      Caption(Field(caption_, [this] { CaptionChanged(); })),
+      Hint(Field(hint_, [this] { ApplyHint(); })),
+      ShowHint(Field(showHint_,
+                     [this] {
+                       parentShowHint_ = false;
+                       ApplyHint();
+                     })),
+      ParentShowHint(Field(parentShowHint_, [this] { ApplyHint(); })),
+      ParentFont(Field(parentFont_, [this] { ApplyFont(); })),
+      TabStop(Field(tabStop_, [this] { ApplyFocusPolicy(); })),
+      TabOrder(Field(tabOrder_, [] {})),
+      widget_(widget),
+      tabStop_(tabStop) {
+  widget_->hide();
+  ApplyFocusPolicy();
+}
+
+TControl::~TControl() {
+  if (parent_) parent_->RemoveControl(*this);
+  delete widget_;
+}
+
+void TControl::SetParent(TForm* parent) {
+  if (parent == parent_) return;
+  if (parent_) parent_->RemoveControl(*this);
+  parent_ = parent;
+  widget_->setParent(parent_ ? &parent_->Host() : nullptr);
+  if (!parent_) return;
+  parent_->InsertControl(*this);
+  ApplyGeometry();
+  ParentChanged();
+  widget_->setVisible(visible_);
+}
+
+void TControl::ParentChanged() {
+  ApplyHint();
+  ApplyFont();
+}
+
+void TControl::Loaded() { ParentChanged(); }
+
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+void TControl::Click() { DispatchEvent(OnClick, this); }
+
+void TControl::ApplyGeometry() {
+  const QRect old = widget_->geometry();
+  widget_->setGeometry(ToQRect(BoundsRect()));
+  if (parent_ && visible_ && old != widget_->geometry() && widget_->isVisible())
+    parent_->InvalidateRect({old.left(), old.top(), old.right() + 1, old.bottom() + 1});
+}
+
+void TControl::ApplyHint() {
+  const bool show = parentShowHint_ ? (parent_ && parent_->ShowHintInEffect()) : showHint_;
+  widget_->setToolTip(show ? QString::fromStdString(hint_) : QString());
+}
+
+void TControl::ApplyFont() {
+  widget_->setFont(ToQFont(parentFont_ && parent_ ? *parent_->Font : font_));
+}
+
+void TControl::ApplyFocusPolicy() {
+  widget_->setFocusPolicy(tabStop_ && enabled_ ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+TButton::TButton(TComponent* AOwner)
+    : TControl(AOwner, new ButtonWidget([this] { Click(); }), true) {}
+
+void TButton::CaptionChanged() {
+  static_cast<ButtonWidget*>(Widget())->setText(QString::fromStdString(CaptionText()));
+}
+
+TPanel::TPanel(TComponent* AOwner)
+    : TControl(AOwner, new PanelWidget(*this), false),
+      BevelOuter(Field(bevelOuter_, [this] { Widget()->update(); })),
+      BevelInner(Field(bevelInner_, [this] { Widget()->update(); })),
+      BevelWidth(Field(bevelWidth_, [this] { Widget()->update(); })) {}
+
+void TPanel::CaptionChanged() {
+  static_cast<PanelWidget*>(Widget())->SetText(QString::fromStdString(CaptionText()));
+}

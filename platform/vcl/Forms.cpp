@@ -1,0 +1,198 @@
+#include "Forms.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "FormHost.h"
+#include "FormReader.h"
+#include "HintStyle.h"
+#include "MessageLoop.h"
+
+TApplication* Application = nullptr;
+
+void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
+  if (!handler) return;
+  try {
+    handler(sender);
+  } catch (const std::exception& error) {
+    if (Application) Application->ShowException(error);
+  }
+}
+
+namespace {
+
+template <class T>
+Property<T> Field(T& field, std::function<void()> changed) {
+  return Property<T>([&field] { return field; },
+                     [&field, changed = std::move(changed)](const T& v) {
+                       if (v == field) return;
+                       field = v;
+                       changed();
+                     });
+}
+
+constexpr int kFrameWidth = 2 * kFrameBorderWidth;
+constexpr int kFrameHeight = 2 * kFrameBorderWidth + kFrameCaptionHeight;
+
+}  // namespace
+
+TForm::TForm(TComponent* AOwner)
+    : TComponent(AOwner),
+      Caption(Field(caption_, [this] { host_->setWindowTitle(QString::fromStdString(caption_)); })),
+      BorderStyle(Field(borderStyle_, [] {})),
+      Color(Field(color_, [this] { Invalidate(); })),
+      Position(Field(position_, [] {})),
+      Left([this] { return host_->x(); }, [this](int v) { host_->move(v, host_->y()); }),
+      Top([this] { return host_->y(); }, [this](int v) { host_->move(host_->x(), v); }),
+      Width([this] { return host_->Pixels().width() + kFrameWidth; },
+            [this](int v) { SetClientSize(v - kFrameWidth, ClientHeight); }),
+      Height([this] { return host_->Pixels().height() + kFrameHeight; },
+             [this](int v) { SetClientSize(ClientWidth, v - kFrameHeight); }),
+      ClientWidth([this] { return host_->Pixels().width(); },
+                  [this](int v) { SetClientSize(v, ClientHeight); }),
+      ClientHeight([this] { return host_->Pixels().height(); },
+                   [this](int v) { SetClientSize(ClientWidth, v); }),
+      Hint(Field(
+          hint_,
+          [this] { host_->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString()); })),
+      ShowHint(Field(showHint_,
+                     [this] {
+                       host_->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString());
+                       for (TControl* control : controls_) control->ParentChanged();
+                     })),
+      host_(std::make_unique<FormHost>(*this)),
+      canvas_([this]() -> DrawingSurface& { return host_->WindowSurface(); }) {}
+
+TForm::~TForm() {
+  MessageLoop::Current().CancelPaint(*this);
+  // The controls' widgets live inside the host: free them while it still exists.
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+}
+
+void TForm::InsertControl(TControl& control) { controls_.push_back(&control); }
+
+void TForm::RemoveControl(TControl& control) { std::erase(controls_, &control); }
+
+void TForm::SetClientSize(int width, int height) {
+  if (width == ClientWidth && height == ClientHeight) return;
+  host_->ResizePixels(width, height, color_);
+  host_->resize(width, height);
+  Invalidate();
+  if (!Loading()) DispatchEvent(OnResize, this);
+}
+
+void TForm::HostResized(int clientWidth, int clientHeight) {
+  if (clientWidth > 0 && clientHeight > 0) SetClientSize(clientWidth, clientHeight);
+}
+
+void TForm::Invalidate() { InvalidateRect({0, 0, ClientWidth, ClientHeight}); }
+
+void TForm::InvalidateRect(const TRect& r) {
+  host_->AddToUpdateRegion(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  if (paintPosted_ || !host_->UpdatePending()) return;
+  paintPosted_ = true;
+  MessageLoop::Current().PostPaint(*this);
+}
+
+void TForm::ServePaint() {
+  if (paintPosted_) {
+    paintPosted_ = false;
+    MessageLoop::Current().CancelPaint(*this);
+  }
+  if (!host_->UpdatePending()) return;
+  const QRegion region = host_->BeginPaint(color_);
+  ImageSurface surface(host_->Pixels(), region);
+  canvas_.SetSurface(&surface);
+  DispatchEvent(OnPaint, this);
+  canvas_.SetSurface(nullptr);
+  host_->EndPaint(region);
+}
+
+void TForm::Repaint() {
+  Invalidate();
+  ServePaint();
+}
+
+void TForm::Show() {
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    if (position_ == poScreenCenter) {
+      if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        host_->move(area.x() + (area.width() - Width) / 2, area.y() + (area.height() - Height) / 2);
+      }
+    }
+  }
+  host_->show();
+  if (TControl* first = ActiveControl()) first->SetFocus();
+}
+
+bool TForm::Visible() const { return host_->isVisible(); }
+
+TControl* TForm::ActiveControl() const {
+  for (TControl* control : controls_)
+    if (control->Focused()) return control;
+  TControl* first = nullptr;
+  for (TControl* control : controls_) {
+    if (!control->TabStop || !control->Enabled || !control->Visible) continue;
+    if (!first || control->TabOrder < first->TabOrder) first = control;
+  }
+  return first;
+}
+
+void TForm::Close() {
+  host_->hide();
+  if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::Loaded() {
+  for (TControl* control : controls_) control->Loaded();
+}
+
+TApplication::TApplication()
+    : TComponent(nullptr),
+      Title(Field(title_, [] {})),
+      ShowHint(Field(showHint_, [this] { ApplyHintsEnabled(showHint_); })),
+      HintColor(Field(hintColor_, [this] { ApplyHintColor(hintColor_); })),
+      HintPause(Field(hintPause_, [this] { ApplyHintPause(hintPause_); })),
+      hintColor_(DefaultHintColor()) {
+  ApplyHintPause(hintPause_);
+}
+
+TApplication::~TApplication() {
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::FinishCreation(TForm& form, const String& className,
+                                  const PublishedTable& table) {
+  form.SetLoading(true);
+  try {
+    ReadFormDescription(form, className, table);
+  } catch (const std::exception& error) {
+    ShowException(error);
+  }
+  form.SetLoading(false);
+  form.Loaded();
+  DispatchEvent(form.OnCreate, &form);
+  if (!mainForm_) mainForm_ = &form;
+}
+
+void TApplication::Run() {
+  if (mainForm_) mainForm_->Show();
+  if (!terminated_) MessageLoop::Current().Run();
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  MessageLoop::Current().Quit();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  MessageBoxRequest request;
+  request.owner = mainForm_;
+  request.caption = title_;
+  request.text = error.what();
+  request.type = 0x10;  // an OK button and the stop sign
+  MessageLoop::Current().ShowMessageBox(request);
+}

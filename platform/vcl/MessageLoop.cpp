@@ -1,0 +1,17 @@
+#include "MessageLoop.h"
+
+#include "Classes.h"
+
+namespace {
+MessageLoop* current = nullptr;
+}
+
+MessageLoop& MessageLoop::Current() {
+  if (!current) throw Exception("No message loop is installed");
+  return *current;
+}
+
+void MessageLoop::Install(MessageLoop* loop) {
+  current = loop;
+  InstallLocalClock(loop);
+}

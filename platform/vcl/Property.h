@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+// A component property: reads and writes go through the component, so that a write can
+// take effect at once (`Button1->Enabled = false;`) and a read sees the current state.
+template <class T>
+class Property final {
+ public:
+  using Getter = std::function<T()>;
+  using Setter = std::function<void(const T&)>;
+
+  Property(Getter get, Setter set) : get_(std::move(get)), set_(std::move(set)) {}
+  Property(const Property&) = delete;
+
+  T get() const { return get_(); }
+  operator T() const { return get_(); }
+
+  Property& operator=(const T& value) {
+    set_(value);
+    return *this;
+  }
+  Property& operator=(const Property& other) { return *this = other.get(); }
+  Property& operator+=(const T& value) { return *this = get() + value; }
+  Property& operator-=(const T& value) { return *this = get() - value; }
+
+ private:
+  Getter get_;
+  Setter set_;
+};
