@@ -10,6 +10,7 @@
 #include "Graphics.h"
 #include "Property.h"
 #include "Published.h"
+#include "WinTypes.h"
 
 class FormHost;
 
@@ -49,6 +50,8 @@ class TForm : public TComponent {
   TNotifyEvent OnResize;
   TNotifyEvent OnClick;
 
+  // The window's handle, made when the form is.
+  HWND Handle() { return this; }
   void Invalidate();
   void Repaint();
   void Close();

@@ -8,8 +8,10 @@ class TTimer;
 
 struct MessageBoxRequest {
   TForm* owner = nullptr;
-  String caption;  // UTF-8
-  String text;     // UTF-8, lines broken by '\n'
+  String caption;     // UTF-8
+  String text;        // UTF-8, lines broken by '\n'
+  String rawCaption;  // as the caller gave them, where they came in another encoding
+  String rawText;
   unsigned type = 0;
 };
 

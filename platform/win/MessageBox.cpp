@@ -1,0 +1,34 @@
+#include "CodePage1252.h"
+#include "Forms.h"
+#include "MessageLoop.h"
+#include "Windows.h"
+
+namespace {
+
+// CR, LF and CR LF each end a line.
+String Lines(String text) {
+  String out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+  MessageBoxRequest request;
+  request.owner = static_cast<TForm*>(hWnd);
+  request.rawCaption = lpCaption ? lpCaption : "";
+  request.rawText = lpText ? lpText : "";
+  request.caption = Lines(DecodeCodePage1252(request.rawCaption));
+  request.text = Lines(DecodeCodePage1252(request.rawText));
+  request.type = uType;
+  return MessageLoop::Current().ShowMessageBox(request);
+}

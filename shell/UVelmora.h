@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Real48.h"
+#include "StdCtrls.h"
+
+// The clock's one window: a dial with its hands, a closing border, the "?" button and the
+// date panel.
+class TForm1 : public TForm {
+ public:  // published
+  TButton* Button1 = nullptr;
+  TTimer* Timer1 = nullptr;
+  TTimer* Timer2 = nullptr;
+  TTimer* Timer3 = nullptr;
+  TPanel* Panel1 = nullptr;
+  void FormPaint(TObject* Sender);
+  void FormResize(TObject* Sender);
+  void FormCreate(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
+  void Timer2Timer(TObject* Sender);
+  void Timer3Timer(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void FormClick(TObject* Sender);
+
+ private:
+  // The clock window state.
+  Word Hour = 0;
+  Word Min = 0;
+  Word Sec = 0;
+  Word OldMin = 0;
+  Word OldSec = 0;
+  int CenterX = 0;
+  int CenterY = 0;
+  int Radius = 0;
+  int FrameLeft = 0;
+  int FrameTop = 0;
+  int FrameRight = 0;
+  int FrameBottom = 0;
+  void DrawHand(int cx, int cy, int length, int tail, Real48 angle);
+  void UpdateSecondHand();
+
+ public:
+  explicit TForm1(TComponent* Owner);
+  static constexpr const char* ClassName = "TForm1";
+  PublishedTable Published();
+};
+
+extern TForm1* Form1;
