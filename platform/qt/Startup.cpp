@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "FormatSettings.h"
 #include "Forms.h"
 #include "QtMessageLoop.h"
+#include "SettingsWatcher.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   MessageLoop::Install(&state_->loop);
   Application = new TApplication;
+  GetFormatSettings();
+  WatchSettingChanges();
 }
 
 PlatformStartup::~PlatformStartup() {
