@@ -47,6 +47,8 @@ PanelWidget::PanelWidget(const TPanel& panel) : panel_(panel) {
 void PanelWidget::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  // A screen reader reads the panel by its name.
+  setAccessibleName(text_);
   update();
 }
 

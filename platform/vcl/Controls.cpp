@@ -98,6 +98,7 @@ void TControl::ApplyGeometry() {
 void TControl::ApplyHint() {
   const bool show = parentShowHint_ ? (parent_ && parent_->ShowHintInEffect()) : showHint_;
   widget_->setToolTip(show ? QString::fromStdString(hint_) : QString());
+  widget_->setAccessibleDescription(QString::fromStdString(hint_));
 }
 
 void TControl::ApplyFont() {

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -151,7 +152,10 @@ void TForm::Loaded() {
 
 TApplication::TApplication()
     : TComponent(nullptr),
-      Title(Field(title_, [] {})),
+      // The desktop names the application, and its windows' class, after the title.
+      Title(
+          Field(title_,
+                [this] { QCoreApplication::setApplicationName(QString::fromStdString(title_)); })),
       ShowHint(Field(showHint_, [this] { ApplyHintsEnabled(showHint_); })),
       HintColor(Field(hintColor_, [this] { ApplyHintColor(hintColor_); })),
       HintPause(Field(hintPause_, [this] { ApplyHintPause(hintPause_); })),
