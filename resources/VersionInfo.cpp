@@ -1,0 +1,3 @@
+#include "VersionInfo.h"
+
+const VersionInfo& ExecutableVersionInfo() { return kVersionInfo; }
