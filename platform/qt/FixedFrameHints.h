@@ -1,0 +1,13 @@
+#pragma once
+
+class QWindow;
+
+// Asks the window manager for a fixed frame: the window can be moved, minimised, maximised
+// and closed, but its frame cannot be dragged to another size. Sizes the program sets itself
+// still go through. On X11 this is the Motif WM hints property, which Qt writes too and always
+// with the resize function, so the window keeps a watcher that writes ours again whenever Qt
+// has. Other platforms offer no such hint, and there the call does nothing.
+//
+// For a widget, pass its windowHandle() once it has one (after QWidget::create() or winId());
+// the hints stay with that QWindow, through every native window Qt makes for it.
+void ApplyFixedFrameHints(QWindow* window);
