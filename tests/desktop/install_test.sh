@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, as a user would, and checks what a Linux desktop
+# reads there: the executable with its version strings, the desktop entry, the icon and the
+# AppStream metainfo, each value equal to the version information's.
+# Usage: install_test.sh CMAKE BUILD_DIR
+# The expected values come in the environment, from resources/VersionInfo.cmake.
+set -euo pipefail
+
+cmake=$1
+build=$2
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/velmora-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+output=$("$cmake" --install "$build" --prefix "$prefix" 2>&1) ||
+  { echo "$output" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
+
+executable="$prefix/bin/$VELMORA_ORIGINAL_FILENAME"
+desktop="$prefix/share/applications/$VELMORA_APP_ID.desktop"
+icon="$prefix/share/icons/hicolor/32x32/apps/$VELMORA_APP_ID.png"
+metainfo="$prefix/share/metainfo/$VELMORA_APP_ID.metainfo.xml"
+
+for file in "$executable" "$desktop" "$icon" "$metainfo"; do
+  [[ -f $file ]] || { echo "FAIL: not installed: ${file#"$prefix"/}" >&2; exit 1; }
+done
+[[ -x $executable ]] || fail "bin/$VELMORA_ORIGINAL_FILENAME is not executable"
+
+# The version information as a file inspector finds it: every key and value a string of its own.
+version_strings=$(strings -a "$executable")
+for expected in "$VELMORA_STRING_TABLE" \
+  CompanyName "$VELMORA_COMPANY_NAME" \
+  FileDescription "$VELMORA_FILE_DESCRIPTION" \
+  FileVersion "$VELMORA_FILE_VERSION" \
+  InternalName "$VELMORA_INTERNAL_NAME" \
+  LegalTrademarks "$VELMORA_LEGAL_TRADEMARKS" \
+  OriginalFilename "$VELMORA_ORIGINAL_FILENAME" \
+  ProductName "$VELMORA_PRODUCT_NAME" \
+  ProductVersion "$VELMORA_PRODUCT_VERSION"; do
+  grep -qxF -- "$expected" <<<"$version_strings" || fail "strings of the executable lack '$expected'"
+done
+
+# Validators: a clean report, not merely no errors.
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+[[ -z $report ]] || fail "desktop-file-validate: $report"
+report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || fail "appstreamcli: $report"
+
+desktop_value() { awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$desktop"; }
+check_desktop() {
+  local value
+  value=$(desktop_value "$1")
+  [[ $value == "$2" ]] || fail "desktop entry: $1 is '$value', not '$2'"
+}
+check_desktop Name "$VELMORA_PRODUCT_NAME"
+check_desktop 'GenericName[it]' "$VELMORA_FILE_DESCRIPTION"
+check_desktop Comment "$VELMORA_SUMMARY"
+check_desktop 'Comment[it]' "$VELMORA_SUMMARY_IT"
+check_desktop Exec "$VELMORA_ORIGINAL_FILENAME"
+check_desktop Icon "$VELMORA_APP_ID"
+check_desktop StartupWMClass "$VELMORA_WINDOW_CLASS"
+check_desktop Categories "Utility;Clock;"
+
+check_metainfo() {
+  grep -qF -- "$1" "$metainfo" || fail "metainfo lacks $1"
+}
+check_metainfo "<id>$VELMORA_APP_ID</id>"
+check_metainfo "<name>$VELMORA_PRODUCT_NAME</name>"
+check_metainfo "<summary>$VELMORA_SUMMARY</summary>"
+check_metainfo "<summary xml:lang=\"it\">$VELMORA_SUMMARY_IT</summary>"
+check_metainfo "<release version=\"$VELMORA_PRODUCT_VERSION\" date=\"$VELMORA_RELEASE_DATE\"/>"
+check_metainfo "<launchable type=\"desktop-id\">$VELMORA_APP_ID.desktop</launchable>"
+check_metainfo "<binary>$VELMORA_ORIGINAL_FILENAME</binary>"
+check_metainfo "<developer_name>$VELMORA_DEVELOPER_NAME</developer_name>"
+check_metainfo "<project_license>$VELMORA_PROJECT_LICENSE</project_license>"
+check_metainfo "<metadata_license>CC0-1.0</metadata_license>"
+check_metainfo "<content_rating type=\"oars-1.1\"/>"
+# Every version number in the two files is the product version.
+for file in "$desktop" "$metainfo"; do
+  while read -r stray; do
+    fail "${file##*/} holds version $stray"
+  done < <(grep -oE '[0-9]+(\.[0-9]+){2,}' "$file" | grep -vxF -- "$VELMORA_PRODUCT_VERSION")
+done
+
+# The theme's icon: a PNG of 32 x 32 (the IHDR chunk's width and height, big-endian).
+[[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "the icon is no PNG"
+[[ $(od -An -j16 -N8 -tx1 "$icon" | tr -d ' \n') == 0000002000000020 ]] || fail "the icon is not 32 x 32"
+
+((failures == 0)) || exit 1
+echo "installed and valid"

@@ -1,0 +1,133 @@
+# Helpers for end-to-end tests on a private X display. Source it from a bash test script:
+#
+#   start_display [WxHxD]        start Xvfb on a free display number; exports DISPLAY
+#   start_wm [COMMAND...]        start a window manager (icewm by default) and wait until it
+#                                manages windows
+#   start_process NAME CMD...    start CMD in the background, output in "$E2E_TMP/NAME.log",
+#                                its stdin the caller's; its pid in E2E_PID
+#   wait_for_window PATTERN      print the id of a window that the manager has taken on, whose
+#                                title or WM_CLASS matches PATTERN (a regular expression)
+#   wait_until COMMAND...        run COMMAND until it succeeds; fails when it never does
+#   window_atoms WINDOW PROPERTY print an atom-list property of a window, one atom a line
+#   screenshot FILE              the whole screen as a PNG
+#   pixel X Y FILE               print "R G B" of one pixel of an image
+#   fail MESSAGE                 report and end the test with failure
+#   stop_all                     end every process started here; runs on exit
+#
+# Each test has its own server, so tests run in parallel. Waits poll for a state; they never
+# take a duration as the thing tested.
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+E2E_PID=
+E2E_POLL_ATTEMPTS=${E2E_POLL_ATTEMPTS:-600}
+E2E_POLL_INTERVAL=${E2E_POLL_INTERVAL:-0.05}
+_e2e_pids=()
+
+stop_all() {
+  local i
+  for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
+    kill "${_e2e_pids[i]}" 2>/dev/null || true
+  done
+  for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
+    wait "${_e2e_pids[i]}" 2>/dev/null || true
+  done
+  _e2e_pids=()
+  rm -rf "$E2E_TMP"
+}
+trap stop_all EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$E2E_TMP"/*.log; do
+    [[ -s $log ]] || continue
+    echo "--- ${log##*/}" >&2
+    tail -n 20 "$log" >&2
+  done
+  exit 1
+}
+
+wait_until() {
+  local attempt
+  for ((attempt = 0; attempt < E2E_POLL_ATTEMPTS; attempt++)); do
+    "$@" && return 0
+    sleep "$E2E_POLL_INTERVAL"
+  done
+  return 1
+}
+
+_e2e_alive() { kill -0 "$1" 2>/dev/null; }
+
+_e2e_display_ready() {
+  _e2e_alive "$1" || fail "Xvfb ended before it took a display"
+  [[ -s $2 ]] && grep -q '^[0-9]' "$2"
+}
+
+start_display() {
+  local screen=${1:-1024x768x24}
+  local number_file="$E2E_TMP/display-number"
+  : >"$number_file"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  _e2e_pids+=($!)
+  wait_until _e2e_display_ready $! "$number_file" || fail "Xvfb took no display"
+  export DISPLAY=":$(head -n 1 "$number_file")"
+}
+
+# A manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK, the check window
+# bearing its name) once it has taken over the screen.
+_e2e_wm_ready() {
+  _e2e_alive "$1" || fail "the window manager ended"
+  local check
+  check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+  [[ $check =~ (0x[0-9a-fA-F]+) ]] || return 1
+  xprop -id "${BASH_REMATCH[1]}" -notype _NET_WM_NAME 2>/dev/null | grep -q '= "'
+}
+
+start_wm() {
+  local -a wm=("$@")
+  ((${#wm[@]})) || wm=(icewm)
+  # An empty home: no one's own settings reach the manager.
+  mkdir -p "$E2E_TMP/home"
+  HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config" "${wm[@]}" \
+    </dev/null >"$E2E_TMP/wm.log" 2>&1 &
+  _e2e_pids+=($!)
+  wait_until _e2e_wm_ready $! || fail "${wm[0]} did not take over the screen"
+}
+
+start_process() {
+  local name=$1
+  shift
+  "$@" <&0 >"$E2E_TMP/$name.log" 2>&1 &
+  E2E_PID=$!
+  _e2e_pids+=("$E2E_PID")
+}
+
+# A window the manager has taken on carries WM_STATE, which only the manager sets.
+_e2e_managed_window() {
+  local id
+  for id in $(xdotool search --name "$1" 2>/dev/null) $(xdotool search --class "$1" 2>/dev/null); do
+    if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; then
+      printf '0x%x\n' "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+wait_for_window() {
+  wait_until _e2e_managed_window "$1" >/dev/null || fail "no managed window matches '$1'"
+  _e2e_managed_window "$1"
+}
+
+window_atoms() {
+  xprop -id "$1" -notype "$2" | sed -e 's/^[^=]*= //' -e 's/, /\n/g'
+}
+
+screenshot() {
+  xwd -root -silent | convert xwd:- "png:$1"
+}
+
+pixel() {
+  convert "$3" -format "%[fx:round(255*p{$1,$2}.r)] %[fx:round(255*p{$1,$2}.g)] %[fx:round(255*p{$1,$2}.b)]" info:
+}
