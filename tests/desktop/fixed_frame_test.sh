@@ -4,6 +4,7 @@
 # the hints survive Qt writing its own again.
 # Usage: fixed_frame_test.sh FIXED_FRAME_WINDOW
 set -euo pipefail
+# shellcheck source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
 program=$1

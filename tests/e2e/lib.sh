@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for end-to-end tests on a private X display. Source it from a bash test script:
 #
 #   start_display [WxHxD]        start Xvfb on a free display number; exports DISPLAY
@@ -71,7 +72,8 @@ start_display() {
     >"$E2E_TMP/xvfb.log" 2>&1 &
   _e2e_pids+=($!)
   wait_until _e2e_display_ready $! "$number_file" || fail "Xvfb took no display"
-  export DISPLAY=":$(head -n 1 "$number_file")"
+  DISPLAY=":$(head -n 1 "$number_file")"
+  export DISPLAY
 }
 
 # A manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK, the check window
