@@ -70,6 +70,8 @@ class SettingsWatcher final : public QObject {
  public:
   explicit SettingsWatcher(QObject* parent) : QObject(parent) {
     if (SessionBusAnnounced()) {
+      // The slot's argument type is looked up by name, so it must be known before connecting.
+      qRegisterMetaType<QDBusVariant>();
       QDBusConnection session = QDBusConnection::sessionBus();
       if (session.isConnected())
         session.connect(kPortalService, kPortalPath, kPortalSettings,
