@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real clock in a real X window: after its first tick the screen shows the marks, the
+# hands and the panel where the geometry puts them, and a click on the ground ends it.
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/lib.sh"
+source "$here/clock_window.sh"
+executable=$1
+
+start_display
+start_wm openbox
+# 16:40:20: the minute hand points to eight o'clock, the hour hand between four and five.
+start_clock "$executable" "2026-12-18 16:40:20"
+
+shot="$E2E_TMP/shot.png"
+# The second hand is yellow on black once the first tick has drawn it.
+second_hand_shown() {
+  screenshot "$shot"
+  local s
+  for ((s = 0; s < 60; s++)); do
+    local angle x y
+    angle=$(awk -v s="$s" 'BEGIN { print s * 6 * atan2(0, -1) / 180 }')
+    x=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 + 120 * sin(a) + 0.5 }')
+    y=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 - 120 * cos(a) + 0.5 }')
+    [[ $(client_pixel "$x" "$y" "$shot") == "255 255 0" ]] && return 0
+  done
+  return 1
+}
+E2E_POLL_ATTEMPTS=100 wait_until second_hand_shown || fail "no yellow second hand on the dial"
+
+expect() {
+  local what=$1 x=$2 y=$3 want=$4 got
+  got=$(client_pixel "$x" "$y" "$shot")
+  [[ $got == "$want" ]] || fail "$what at ($x, $y): $got, expected $want"
+}
+# Marks at twelve, three, six and nine: the dial's centre (185, 185), radius 175.
+expect "mark at twelve" 185 10 "255 255 255"
+expect "mark at three" 360 185 "255 255 255"
+expect "mark at six" 185 360 "255 255 255"
+expect "mark at nine" 10 185 "255 255 255"
+# 40 minutes: 240 degrees; 100 pixels along the minute hand.
+expect "minute hand" 98 235 "0 0 255"
+# 16:40: 140 degrees; 80 pixels along the hour hand.
+expect "hour hand" 236 246 "0 0 255"
+expect "ground" 60 300 "0 0 0"
+# The panel at (86, 88), 200 x 28: the lit edge of its outer bevel, then its face.
+expect "panel's outer bevel" 90 89 "255 255 255"
+expect "panel's face" 96 97 "192 192 192"
+# The button at (175, 175) hides the hub.
+[[ $(client_pixel 185 185 "$shot") != "0 0 0" ]] || fail "no button on the hub"
+
+xdotool mousemove $((CLIENT_X + 60)) $((CLIENT_Y + 300)) click 1
+status=0
+wait_until bash -c "! kill -0 $CLOCK_PID 2>/dev/null" || fail "the clock did not end on a click"
+wait "$CLOCK_PID" || status=$?
+[[ $status == 0 ]] || fail "the clock ended with status $status"
+echo "clock e2e: passed"

@@ -1,0 +1,28 @@
+# Starts the real clock at a fixed local time, in Italian, on a private display under a
+# window manager, and finds its client area on the screen. Source after lib.sh.
+#   start_clock EXECUTABLE "YYYY-MM-DD hh:mm:ss" [LOCALE]   sets CLOCK_PID, CLOCK_WINDOW,
+#                                                            CLIENT_X, CLIENT_Y
+#   client_pixel X Y FILE                                    "R G B" at client coordinates
+
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+
+start_clock() {
+  local executable=$1 when=$2 locale=${3:-it_IT.UTF-8}
+  [[ -r $FAKETIME_LIB ]] || fail "no $FAKETIME_LIB (Debian package faketime)"
+  mkdir -p "$E2E_TMP/home"
+  # The multithreaded library: the plain one can keep Qt's X reader thread from mapping
+  # the window. Timers keep the real monotonic clock.
+  start_process clock env HOME="$E2E_TMP/home" LANG="$locale" LC_ALL="$locale" TZ=Europe/Rome \
+    QT_QPA_PLATFORM=xcb LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$when" \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 "$executable" </dev/null
+  CLOCK_PID=$E2E_PID
+  CLOCK_WINDOW=$(wait_for_window 'Orologiaio') || exit 1
+  local geometry
+  geometry=$(xwininfo -id "$CLOCK_WINDOW")
+  CLIENT_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
+  CLIENT_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
+}
+
+client_pixel() {
+  pixel $((CLIENT_X + $1)) $((CLIENT_Y + $2)) "$3"
+}
