@@ -12,6 +12,7 @@ object Form1: TForm1
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Hint = 'Cliccare sull'#39'oroglio per chiudere'
+  Icon.File = ':/velmora/FormIcon.xpm'
   Position = poScreenCenter
   ShowHint = True
   OnClick = FormClick

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,8 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   qInstallMessageHandler(QuietFatal);
   state_ = std::make_unique<State>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // The application's own icon, where the desktop shows one for the whole program.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora/MAINICON.xpm")));
   MessageLoop::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();

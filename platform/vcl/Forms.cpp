@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
+#include "FixedFrameHints.h"
 #include "FormHost.h"
 #include "FormReader.h"
 #include "HintStyle.h"
@@ -117,6 +119,10 @@ void TForm::Repaint() {
 void TForm::Show() {
   if (!shownOnce_) {
     shownOnce_ = true;
+    if (borderStyle_ == bsSingle) {
+      host_->winId();
+      ApplyFixedFrameHints(host_->windowHandle());
+    }
     if (position_ == poScreenCenter) {
       if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -147,6 +153,7 @@ void TForm::Close() {
 }
 
 void TForm::Loaded() {
+  if (!IconFile.empty()) host_->setWindowIcon(QIcon(QString::fromStdString(IconFile)));
   for (TControl* control : controls_) control->Loaded();
 }
 

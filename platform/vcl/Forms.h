@@ -43,6 +43,7 @@ class TForm : public TComponent {
   Property<bool> ShowHint;
   TFont* const Font = &font_;
   TCanvas* const Canvas = &canvas_;
+  // The caption's icon: a picture among the compiled-in resources.
   String IconFile;
 
   TNotifyEvent OnCreate;
