@@ -77,3 +77,12 @@ void FormHost::closeEvent(QCloseEvent* event) {
   event->ignore();
   form_.Close();
 }
+
+void FormHost::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Activating the window gives the focus to its first control again, also after the
+  // control lost it by being disabled.
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (focusWidget() && focusWidget() != this) return;
+  if (TControl* control = form_.ActiveControl()) control->SetFocus();
+}

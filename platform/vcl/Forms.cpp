@@ -153,6 +153,9 @@ void TForm::Close() {
 }
 
 void TForm::Loaded() {
+  // The window starts on its own ground, which shows under the controls' rounded corners
+  // where no paint reaches.
+  host_->Pixels().fill(ToQColor(color_));
   if (!IconFile.empty()) host_->setWindowIcon(QIcon(QString::fromStdString(IconFile)));
   for (TControl* control : controls_) control->Loaded();
 }
@@ -167,6 +170,8 @@ TApplication::TApplication()
       HintColor(Field(hintColor_, [this] { ApplyHintColor(hintColor_); })),
       HintPause(Field(hintPause_, [this] { ApplyHintPause(hintPause_); })),
       hintColor_(DefaultHintColor()) {
+  ApplyHintsEnabled(showHint_);
+  ApplyHintColor(hintColor_);
   ApplyHintPause(hintPause_);
 }
 
