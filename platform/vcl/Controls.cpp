@@ -31,6 +31,10 @@ TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
       Height(Field(height_, [this] { ApplyGeometry(); })),
       Enabled(Field(enabled_,
                     [this] {
+                      // Qt would pass the focus on to the next control; it goes to the
+                      // form itself, until the window is next activated.
+                      if (!enabled_ && widget_->window()->focusWidget() == widget_)
+                        widget_->clearFocus();
                       widget_->setEnabled(enabled_);
                       ApplyFocusPolicy();
                     })),
@@ -43,12 +47,22 @@ TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
                     })),
       Caption(Field(caption_, [this] { CaptionChanged(); })),
       Hint(Field(hint_, [this] { ApplyHint(); })),
-      ShowHint(Field(showHint_,
-                     [this] {
-                       parentShowHint_ = false;
+      // While it follows the form, a control's ShowHint reads the form's; only a different
+      // value makes it stop following.
+      ShowHint([this] { return ShowHintInEffect(); },
+               [this](bool v) {
+                 if (v == ShowHintInEffect()) return;
+                 showHint_ = v;
+                 parentShowHint_ = false;
+                 ApplyHint();
+               }),
+      ParentShowHint([this] { return parentShowHint_; },
+                     [this](bool v) {
+                       if (v == parentShowHint_) return;
+                       showHint_ = ShowHintInEffect();
+                       parentShowHint_ = v;
                        ApplyHint();
-                     })),
-      ParentShowHint(Field(parentShowHint_, [this] { ApplyHint(); })),
+                     }),
       ParentFont(Field(parentFont_, [this] { ApplyFont(); })),
       TabStop(Field(tabStop_, [this] { ApplyFocusPolicy(); })),
       TabOrder(Field(tabOrder_, [] {})),
@@ -95,9 +109,12 @@ void TControl::ApplyGeometry() {
     parent_->InvalidateRect({old.left(), old.top(), old.right() + 1, old.bottom() + 1});
 }
 
+bool TControl::ShowHintInEffect() const {
+  return parentShowHint_ ? parent_ && parent_->ShowHintInEffect() : showHint_;
+}
+
 void TControl::ApplyHint() {
-  const bool show = parentShowHint_ ? (parent_ && parent_->ShowHintInEffect()) : showHint_;
-  widget_->setToolTip(show ? QString::fromStdString(hint_) : QString());
+  widget_->setToolTip(ShowHintInEffect() ? QString::fromStdString(hint_) : QString());
   widget_->setAccessibleDescription(QString::fromStdString(hint_));
 }
 

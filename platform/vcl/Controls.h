@@ -48,6 +48,7 @@ class TControl : public TComponent {
 
  private:
   void ApplyGeometry();
+  bool ShowHintInEffect() const;
   void ApplyHint();
   void ApplyFont();
   void ApplyFocusPolicy();
