@@ -215,9 +215,8 @@ TComponent* Make(const DescribedObject& object, TForm& form, const String& resou
 
 }  // namespace
 
-void BindFormDescription(TForm& form, const DescribedObject& root, const String& className,
-                         const PublishedTable& table) {
-  const String resource = root.properties.empty() ? String() : root.properties.front().resource;
+void BindFormDescription(TForm& form, const DescribedObject& root, const String& resource,
+                         const String& className, const PublishedTable& table) {
   if (root.className != className)
     throw FormDescriptionError(resource, root.line, root.name,
                                "describes a " + root.className + ", not a " + className);
@@ -248,5 +247,5 @@ void ReadFormDescription(TForm& form, const String& className, const PublishedTa
   const QByteArray text = file.readAll();
   BindFormDescription(
       form, ParseFormDescription(std::string_view(text.constData(), text.size()), resource),
-      className, table);
+      resource, className, table);
 }

@@ -10,6 +10,7 @@ class TForm;
 void ReadFormDescription(TForm& form, const String& className, const PublishedTable& table);
 
 // Makes the components in the stored order, sets their properties in order and binds
-// fields and handlers by name. Throws FormDescriptionError naming the place of a fault.
-void BindFormDescription(TForm& form, const DescribedObject& root, const String& className,
-                         const PublishedTable& table);
+// fields and handlers by name. Throws FormDescriptionError naming the place of a fault in
+// the resource the description was read from.
+void BindFormDescription(TForm& form, const DescribedObject& root, const String& resource,
+                         const String& className, const PublishedTable& table);
