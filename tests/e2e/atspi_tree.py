@@ -1,0 +1,29 @@
+"""Prints the accessible objects of the desktop's applications over AT-SPI, one a line:
+application name, role name and object name, separated by tabs. Usage: atspi_tree.py [APP]"""
+
+import sys
+
+import pyatspi
+
+
+def walk(app_name, node, depth=0):
+    # Names may hold tabs or line breaks only by mistake; keep each object on one line.
+    name = (node.name or "").replace("\t", " ").replace("\n", " ")
+    print(f"{app_name}\t{node.getRoleName()}\t{name}")
+    if depth > 20:
+        return
+    for child in node:
+        if child is not None:
+            walk(app_name, child, depth + 1)
+
+
+def main():
+    wanted = sys.argv[1] if len(sys.argv) > 1 else None
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or (wanted and app.name != wanted):
+            continue
+        walk(app.name, app)
+
+
+if __name__ == "__main__":
+    main()
