@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "FormHost.h"
+#include "Forms.h"
+#include "testing/VirtualLoop.h"
+
+// A colour as the form's pixels hold it, printed readably when a check fails.
+struct Rgb {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << '(' << c.r << ", " << c.g << ", " << c.b << ')';
+  }
+};
+
+inline Rgb ToRgb(TColor c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+// A plain form on a black ground, on the virtual loop, owned by a fresh application.
+class FormFixture : public testing::Test {
+ protected:
+  FormFixture() {
+    Application->Title = "Layer tests";
+    form->ClientWidth = 100;
+    form->ClientHeight = 80;
+    form->Color = clBlack;
+    loop.ServeDue();
+  }
+  ~FormFixture() override { delete Application; }
+
+  Rgb Pixel(int x, int y) const {
+    const QRgb p = form->Host().Pixels().pixel(x, y);
+    return {qRed(p), qGreen(p), qBlue(p)};
+  }
+  const QImage& Pixels() const { return form->Host().Pixels(); }
+  void Paint() {
+    form->Invalidate();
+    loop.ServeDue();
+  }
+
+  VirtualLoop loop;
+  TApplication* const app = Application = new TApplication;
+  TForm* const form = new TForm(app);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTest>
+#include <QWindow>
+
+#include "ExtCtrls.h"
+#include "FormFixture.h"
+#include "StdCtrls.h"
+
+// The form shown and active on the offscreen platform, with a button and a panel on it.
+// Mouse and keys go to its window, so Qt picks the receiver as it would for a user.
+class ShownFormFixture : public FormFixture {
+ protected:
+  ShownFormFixture() {
+    Place(*button, 10, 10);
+    Place(*panel, 10, 40);
+    form->OnClick = [this](TObject*) { ++formClicks; };
+    button->OnClick = [this](TObject*) { ++buttonClicks; };
+    form->Show();
+    form->Host().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+  }
+
+  QWindow* Window() const { return form->Host().windowHandle(); }
+  // A left click at the middle of where the control lies, whatever lies there now.
+  void ClickOn(const TControl& control) {
+    const TRect r = control.BoundsRect();
+    QTest::mouseClick(Window(), Qt::LeftButton, {},
+                      QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  }
+
+  TButton* const button = new TButton(form);
+  TPanel* const panel = new TPanel(form);
+  int formClicks = 0;
+  int buttonClicks = 0;
+
+ private:
+  void Place(TControl& control, int left, int top) {
+    control.SetParent(form);
+    control.Left = left;
+    control.Top = top;
+    control.Width = 60;
+    control.Height = 20;
+  }
+};
