@@ -11,42 +11,32 @@ namespace {
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
 
-template <class T>
-Property<T> Field(T& field, std::function<void()> changed) {
-  return Property<T>([&field] { return field; },
-                     [&field, changed = std::move(changed)](const T& v) {
-                       if (v == field) return;
-                       field = v;
-                       changed();
-                     });
-}
-
 }  // namespace
 
 TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
     : TComponent(AOwner),
-      Left(Field(left_, [this] { ApplyGeometry(); })),
-      Top(Field(top_, [this] { ApplyGeometry(); })),
-      Width(Field(width_, [this] { ApplyGeometry(); })),
-      Height(Field(height_, [this] { ApplyGeometry(); })),
-      Enabled(Field(enabled_,
-                    [this] {
-                      // Qt would pass the focus on to the next control; it goes to the
-                      // form itself, until the window is next activated.
-                      if (!enabled_ && widget_->window()->focusWidget() == widget_)
-                        widget_->clearFocus();
-                      widget_->setEnabled(enabled_);
-                      ApplyFocusPolicy();
-                    })),
-      Visible(Field(visible_,
-                    [this] {
-                      if (!parent_) return;
-                      widget_->setVisible(visible_);
-                      // What the control covered is the form's to paint again.
-                      if (!visible_) parent_->InvalidateRect(BoundsRect());
-                    })),
-      Caption(Field(caption_, [this] { CaptionChanged(); })),
-      Hint(Field(hint_, [this] { ApplyHint(); })),
+      Left(FieldProperty(left_, [this] { ApplyGeometry(); })),
+      Top(FieldProperty(top_, [this] { ApplyGeometry(); })),
+      Width(FieldProperty(width_, [this] { ApplyGeometry(); })),
+      Height(FieldProperty(height_, [this] { ApplyGeometry(); })),
+      Enabled(FieldProperty(enabled_,
+                            [this] {
+                              // Qt would pass the focus on to the next control; it goes to the
+                              // form itself, until the window is next activated.
+                              if (!enabled_ && widget_->window()->focusWidget() == widget_)
+                                widget_->clearFocus();
+                              widget_->setEnabled(enabled_);
+                              ApplyFocusPolicy();
+                            })),
+      Visible(FieldProperty(visible_,
+                            [this] {
+                              if (!parent_) return;
+                              widget_->setVisible(visible_);
+                              // What the control covered is the form's to paint again.
+                              if (!visible_) parent_->InvalidateRect(BoundsRect());
+                            })),
+      Caption(FieldProperty(caption_, [this] { CaptionChanged(); })),
+      Hint(FieldProperty(hint_, [this] { ApplyHint(); })),
       // While it follows the form, a control's ShowHint reads the form's; only a different
       // value makes it stop following.
       ShowHint([this] { return ShowHintInEffect(); },
@@ -63,9 +53,9 @@ TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
                        parentShowHint_ = v;
                        ApplyHint();
                      }),
-      ParentFont(Field(parentFont_, [this] { ApplyFont(); })),
-      TabStop(Field(tabStop_, [this] { ApplyFocusPolicy(); })),
-      TabOrder(Field(tabOrder_, [] {})),
+      ParentFont(FieldProperty(parentFont_, [this] { ApplyFont(); })),
+      TabStop(FieldProperty(tabStop_, [this] { ApplyFocusPolicy(); })),
+      TabOrder(FieldProperty(tabOrder_, [] {})),
       widget_(widget),
       tabStop_(tabStop) {
   widget_->hide();
@@ -135,9 +125,9 @@ void TButton::CaptionChanged() {
 
 TPanel::TPanel(TComponent* AOwner)
     : TControl(AOwner, new PanelWidget(*this), false),
-      BevelOuter(Field(bevelOuter_, [this] { Widget()->update(); })),
-      BevelInner(Field(bevelInner_, [this] { Widget()->update(); })),
-      BevelWidth(Field(bevelWidth_, [this] { Widget()->update(); })) {}
+      BevelOuter(FieldProperty(bevelOuter_, [this] { Widget()->update(); })),
+      BevelInner(FieldProperty(bevelInner_, [this] { Widget()->update(); })),
+      BevelWidth(FieldProperty(bevelWidth_, [this] { Widget()->update(); })) {}
 
 void TPanel::CaptionChanged() {
   static_cast<PanelWidget*>(Widget())->SetText(QString::fromStdString(CaptionText()));

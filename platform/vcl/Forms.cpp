@@ -24,16 +24,6 @@ void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
 
 namespace {
 
-template <class T>
-Property<T> Field(T& field, std::function<void()> changed) {
-  return Property<T>([&field] { return field; },
-                     [&field, changed = std::move(changed)](const T& v) {
-                       if (v == field) return;
-                       field = v;
-                       changed();
-                     });
-}
-
 constexpr int kFrameWidth = 2 * kFrameBorderWidth;
 constexpr int kFrameHeight = 2 * kFrameBorderWidth + kFrameCaptionHeight;
 
@@ -41,10 +31,11 @@ constexpr int kFrameHeight = 2 * kFrameBorderWidth + kFrameCaptionHeight;
 
 TForm::TForm(TComponent* AOwner)
     : TComponent(AOwner),
-      Caption(Field(caption_, [this] { host_->setWindowTitle(QString::fromStdString(caption_)); })),
-      BorderStyle(Field(borderStyle_, [] {})),
-      Color(Field(color_, [this] { Invalidate(); })),
-      Position(Field(position_, [] {})),
+      Caption(FieldProperty(caption_,
+                            [this] { host_->setWindowTitle(QString::fromStdString(caption_)); })),
+      BorderStyle(FieldProperty(borderStyle_, [] {})),
+      Color(FieldProperty(color_, [this] { Invalidate(); })),
+      Position(FieldProperty(position_, [] {})),
       Left([this] { return host_->x(); }, [this](int v) { host_->move(v, host_->y()); }),
       Top([this] { return host_->y(); }, [this](int v) { host_->move(host_->x(), v); }),
       Width([this] { return host_->Pixels().width() + kFrameWidth; },
@@ -55,14 +46,15 @@ TForm::TForm(TComponent* AOwner)
                   [this](int v) { SetClientSize(v, ClientHeight); }),
       ClientHeight([this] { return host_->Pixels().height(); },
                    [this](int v) { SetClientSize(ClientWidth, v); }),
-      Hint(Field(
+      Hint(FieldProperty(
           hint_,
           [this] { host_->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString()); })),
-      ShowHint(Field(showHint_,
-                     [this] {
-                       host_->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString());
-                       for (TControl* control : controls_) control->ParentChanged();
-                     })),
+      ShowHint(FieldProperty(showHint_,
+                             [this] {
+                               host_->setToolTip(showHint_ ? QString::fromStdString(hint_)
+                                                           : QString());
+                               for (TControl* control : controls_) control->ParentChanged();
+                             })),
       host_(std::make_unique<FormHost>(*this)),
       canvas_([this]() -> DrawingSurface& { return host_->WindowSurface(); }) {}
 
@@ -163,12 +155,12 @@ void TForm::Loaded() {
 TApplication::TApplication()
     : TComponent(nullptr),
       // The desktop names the application, and its windows' class, after the title.
-      Title(
-          Field(title_,
-                [this] { QCoreApplication::setApplicationName(QString::fromStdString(title_)); })),
-      ShowHint(Field(showHint_, [this] { ApplyHintsEnabled(showHint_); })),
-      HintColor(Field(hintColor_, [this] { ApplyHintColor(hintColor_); })),
-      HintPause(Field(hintPause_, [this] { ApplyHintPause(hintPause_); })),
+      Title(FieldProperty(
+          title_,
+          [this] { QCoreApplication::setApplicationName(QString::fromStdString(title_)); })),
+      ShowHint(FieldProperty(showHint_, [this] { ApplyHintsEnabled(showHint_); })),
+      HintColor(FieldProperty(hintColor_, [this] { ApplyHintColor(hintColor_); })),
+      HintPause(FieldProperty(hintPause_, [this] { ApplyHintPause(hintPause_); })),
       hintColor_(DefaultHintColor()) {
   ApplyHintsEnabled(showHint_);
   ApplyHintColor(hintColor_);

@@ -29,3 +29,14 @@ class Property final {
   Getter get_;
   Setter set_;
 };
+
+// A property over a plain field: writing another value stores it, then calls `changed`.
+template <class T>
+Property<T> FieldProperty(T& field, std::function<void()> changed) {
+  return Property<T>([&field] { return field; },
+                     [&field, changed = std::move(changed)](const T& v) {
+                       if (v == field) return;
+                       field = v;
+                       changed();
+                     });
+}
