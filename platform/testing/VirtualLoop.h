@@ -18,9 +18,8 @@ class VirtualLoop final : public MessageLoop {
   VirtualLoop(const VirtualLoop&) = delete;
   VirtualLoop& operator=(const VirtualLoop&) = delete;
 
-  // Wall clock: set, or stepped, without touching the loop's own time.
+  // Wall clock: set without touching the loop's own time.
   void SetLocalTime(TDateTime now);
-  void StepLocalTime(std::int64_t ms) { wallOffsetMs_ += ms; }
   std::int64_t Elapsed() const { return nowMs_; }
 
   // Lets time pass, serving every event that falls due, and the paints when nothing is.

@@ -89,7 +89,6 @@ class TCanvas final : public TObject {
   void MoveTo(int X, int Y);
   void LineTo(int X, int Y);
   void Ellipse(int X1, int Y1, int X2, int Y2);
-  TPoint PenPos() const { return penPos_; }
 
   // The platform hands the canvas the surface of a paint, and takes it back after.
   void SetSurface(DrawingSurface* surface) { surface_ = surface; }

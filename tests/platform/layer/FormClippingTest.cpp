@@ -10,17 +10,9 @@ namespace {
 class FormClipping : public FormFixture {
  protected:
   FormClipping() {
-    Place(*button, 20, 30);
-    Place(*panel, 60, 30);
+    Place(*button, 20, 30, 20, 20);
+    Place(*panel, 60, 30, 20, 20);
     loop.ServeDue();
-  }
-
-  void Place(TControl& control, int left, int top) {
-    control.SetParent(form);
-    control.Left = left;
-    control.Top = top;
-    control.Width = 20;
-    control.Height = 20;
   }
 
   // A thick white line along y = 40, across both controls.

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "Controls.h"
 #include "FormHost.h"
 #include "Forms.h"
 #include "testing/VirtualLoop.h"
@@ -41,6 +42,14 @@ class FormFixture : public testing::Test {
   void Paint() {
     form->Invalidate();
     loop.ServeDue();
+  }
+  // Puts a control on the form.
+  void Place(TControl& control, int left, int top, int width, int height) {
+    control.SetParent(form);
+    control.Left = left;
+    control.Top = top;
+    control.Width = width;
+    control.Height = height;
   }
 
   VirtualLoop loop;

@@ -12,8 +12,8 @@
 class ShownFormFixture : public FormFixture {
  protected:
   ShownFormFixture() {
-    Place(*button, 10, 10);
-    Place(*panel, 10, 40);
+    Place(*button, 10, 10, 60, 20);
+    Place(*panel, 10, 40, 60, 20);
     form->OnClick = [this](TObject*) { ++formClicks; };
     button->OnClick = [this](TObject*) { ++buttonClicks; };
     form->Show();
@@ -33,13 +33,4 @@ class ShownFormFixture : public FormFixture {
   TPanel* const panel = new TPanel(form);
   int formClicks = 0;
   int buttonClicks = 0;
-
- private:
-  void Place(TControl& control, int left, int top) {
-    control.SetParent(form);
-    control.Left = left;
-    control.Top = top;
-    control.Width = 60;
-    control.Height = 20;
-  }
 };
