@@ -116,3 +116,15 @@ int VirtualLoop::ShowMessageBox(const MessageBoxRequest& request) {
   boxes_.push_back(request);
   return OnMessageBox ? OnMessageBox(request) : 1;
 }
+
+bool VirtualLoop::ServeNextUntil(std::int64_t untilMs) {
+  if (quit_) return false;
+  if (ServeOne()) return true;
+  const Timer* next = NextDue();
+  if (!next || next->dueMs > untilMs) {
+    nowMs_ = std::max(nowMs_, untilMs);
+    return false;
+  }
+  nowMs_ = std::max(nowMs_, next->dueMs);
+  return ServeOne();
+}

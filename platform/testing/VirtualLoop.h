@@ -28,6 +28,10 @@ class VirtualLoop final : public MessageLoop {
   void Spend(std::int64_t ms) { nowMs_ += ms; }
   // Serves what is due now, paints included.
   void ServeDue() { Advance(0); }
+  // One event at a time, for a test that looks between events: serves the next event due at
+  // or before `untilMs` of the loop's own time (see Elapsed), moving the time on to it.
+  // False once nothing more is due by then, the time then being `untilMs`.
+  bool ServeNextUntil(std::int64_t untilMs);
 
   // When two timers fall due at the same instant, this one goes first; by default the one
   // started first does.
