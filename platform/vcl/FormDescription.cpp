@@ -14,6 +14,9 @@ constexpr std::string_view kMalformedLine =
     "malformed line: expected 'Name = value', 'object Name: Class' or 'end'";
 constexpr std::string_view kMalformedHeader =
     "malformed object header: expected 'object Name: Class'";
+// Objects are read by recursion: a bound on the depth keeps a hostile description from
+// exhausting the stack. Real forms nest a few levels.
+constexpr int kMaxObjectDepth = 64;
 
 // ASCII only: <cctype> would follow the locale and take negative chars badly.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -58,7 +61,7 @@ class Parser final {
     const std::string_view word = ReadIdentifier(true);
     if (IsKeyword(word, "end")) Fail(line, {}, "'end' with no object");
     if (!IsKeyword(word, "object")) Fail(line, {}, String(kMalformedHeader));
-    DescribedObject root = ParseObject(line);
+    DescribedObject root = ParseObject(line, 1);
     if (SkipEmptyLines()) {
       const int after = line_;
       if (IsKeyword(ReadIdentifier(true), "end")) Fail(after, {}, "'end' with no object");
@@ -114,8 +117,11 @@ class Parser final {
     return text_.substr(start, pos_ - start);
   }
 
-  // Called just after the keyword "object".
-  DescribedObject ParseObject(int line) {
+  // Called just after the keyword "object"; the root is at depth 1.
+  DescribedObject ParseObject(int line, int depth) {
+    if (depth > kMaxObjectDepth) {
+      Fail(line, {}, "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+    }
     DescribedObject object;
     object.line = line;
     SkipBlanks();
@@ -137,7 +143,7 @@ class Parser final {
         return object;
       }
       if (IsKeyword(word, "object")) {
-        object.children.push_back(ParseObject(itemLine));
+        object.children.push_back(ParseObject(itemLine, depth + 1));
         continue;
       }
       SkipBlanks();

@@ -58,6 +58,6 @@ struct DescribedObject {
   std::vector<DescribedObject> children;
 };
 
-// Reads the textual form: one root "object Name: Class" ... "end" block. resourceName only
-// labels errors.
+// Reads the textual form: one root "object Name: Class" ... "end" block, objects nested at
+// most 64 deep. resourceName only labels errors.
 DescribedObject ParseFormDescription(std::string_view text, const String& resourceName);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FormDescription.h"
 
 namespace {
@@ -77,6 +79,29 @@ TEST(FormDescriptionError, NamesTheResourceLineAndProperty) {
       EXPECT_EQ(e.line(), c.line);
       EXPECT_EQ(e.property(), c.property);
       EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+// Objects opened one inside the other, each on its own line, and as many ends.
+std::string NestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "object A: TA\n";
+  for (int i = 0; i < depth; ++i) text += "end\n";
+  return text;
+}
+
+TEST(FormDescriptionError, BoundsTheNestingOfObjects) {
+  EXPECT_NO_THROW(ParseFormDescription(NestedObjects(64), "TFORM1"));
+  // Deep enough to exhaust the stack were it read without a bound.
+  for (const int depth : {65, 100000}) {
+    SCOPED_TRACE(depth);
+    try {
+      ParseFormDescription(NestedObjects(depth), "TFORM1");
+      ADD_FAILURE() << "no error";
+    } catch (const FormDescriptionError& e) {
+      EXPECT_EQ(e.line(), 65);
+      EXPECT_STREQ(e.what(), "TFORM1:65: objects nested more than 64 deep");
     }
   }
 }

@@ -1,0 +1,20000 @@
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+object a:b
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
