@@ -85,8 +85,10 @@ void TForm::Invalidate() { InvalidateRect({0, 0, ClientWidth, ClientHeight}); }
 void TForm::InvalidateRect(const TRect& r) {
   host_->AddToUpdateRegion(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
   if (paintPosted_ || !host_->UpdatePending()) return;
-  paintPosted_ = true;
+  // Marked only once the loop has taken it: after a request that failed, the next
+  // invalidation asks again.
   MessageLoop::Current().PostPaint(*this);
+  paintPosted_ = true;
 }
 
 void TForm::ServePaint() {
