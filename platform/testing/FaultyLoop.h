@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "MessageLoop.h"
+
+// Hands every call on to another loop, except the ones a test has armed to fail, as the
+// system under the layer would fail them. Installs itself as the loop and the clock while it
+// lives, then gives both back to the other loop.
+class FaultyLoop final : public MessageLoop {
+ public:
+  enum class Fault {
+    ClockReading,  // throws
+    PaintRequest,  // throws
+    Quit,          // throws
+    MessageBox,    // throws
+    TimerStart,    // refused: the layer raises its own error
+  };
+
+  explicit FaultyLoop(MessageLoop& inner);
+  ~FaultyLoop() override;
+  FaultyLoop(const FaultyLoop&) = delete;
+  FaultyLoop& operator=(const FaultyLoop&) = delete;
+
+  // The call of that kind after `passing` more that go through fails once, with `text`.
+  void Fail(Fault fault, String text, int passing = 0);
+
+  TDateTime LocalNow() const override;
+  bool StartTimer(TTimer& timer, unsigned intervalMs) override;
+  void StopTimer(TTimer& timer) override { inner_.StopTimer(timer); }
+  void PostPaint(TForm& form) override;
+  void CancelPaint(TForm& form) override { inner_.CancelPaint(form); }
+  void Run() override { inner_.Run(); }
+  void Quit() override;
+  int ShowMessageBox(const MessageBoxRequest& request) override;
+
+ private:
+  struct Pending {
+    String text;
+    int passing = 0;
+  };
+  // True, and disarmed, when this call is the one to fail.
+  bool Strikes(Fault fault, String& text) const;
+  void ThrowIfStrikes(Fault fault) const;
+
+  MessageLoop& inner_;
+  mutable std::map<Fault, Pending> armed_;
+};
