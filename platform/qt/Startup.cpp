@@ -1,11 +1,14 @@
 #include <xcb/xcb.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "FormatSettings.h"
 #include "Forms.h"
@@ -38,6 +41,55 @@ void RequireDisplay() {
   std::exit(EXIT_FAILURE);
 }
 
+// A byte outside this set is written %XX in a D-Bus address, so a path cannot add a key or
+// another address to it.
+std::string EscapedAddressValue(std::string_view value) {
+  static constexpr std::string_view kPlain =
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_/.\\*";
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string escaped;
+  for (const char c : value) {
+    if (kPlain.find(c) != std::string_view::npos) {
+      escaped += c;
+    } else {
+      escaped += '%';
+      const auto byte = static_cast<unsigned char>(c);
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0xf];
+    }
+  }
+  return escaped;
+}
+
+bool IsOwnPrivateDirectory(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
+         (status.st_mode & 07777) == 0700;
+}
+
+// Qt makes the runtime directory it is given, or /tmp/runtime-$USER when it has none, as it
+// looks for a sandbox's marker there. A session that lost the variable (su, a bare X
+// start-up) still has its directory where logind keeps it.
+void UseTheSessionRuntimeDirectory() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && IsOwnPrivateDirectory(runtime)) return;
+  const std::string logind = "/run/user/" + std::to_string(getuid());
+  if (IsOwnPrivateDirectory(logind)) setenv("XDG_RUNTIME_DIR", logind.c_str(), 1);
+}
+
+// Given no session bus, libdbus starts one through dbus-launch: a daemon that outlives the
+// clock and writes its address under ~/.dbus. Name the bus where a login session keeps it
+// instead; where there is none, the clock runs without one.
+void UseTheSessionBusOnly() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string directory =
+      runtime && *runtime == '/' ? runtime : "/run/user/" + std::to_string(getuid());
+  const std::string bus = "unix:path=" + EscapedAddressValue(directory + "/bus");
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+}
+
 void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
     std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -57,6 +109,8 @@ struct PlatformStartup::State {
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
   RequireDisplay();
+  UseTheSessionRuntimeDirectory();
+  UseTheSessionBusOnly();
   qInstallMessageHandler(QuietFatal);
   state_ = std::make_unique<State>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
