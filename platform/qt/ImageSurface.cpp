@@ -1,47 +1,65 @@
 #include "ImageSurface.h"
 
-#include <QPainter>
-
 QColor ToQColor(TColor color) {
   return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-namespace {
+QRgb ToQRgb(TColor color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-void Prepare(QPainter& painter, const QRegion& clip, const TPen& pen) {
-  painter.setClipRegion(clip);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setCompositionMode(pen.Mode == pmNotXor ? QPainter::RasterOp_NotSourceXorDestination
-                                                  : QPainter::CompositionMode_Source);
-  painter.setPen(QPen(ToQColor(pen.Color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void ApplyCoverage(QImage& image, const CanvasFigure& figure,
+                   const FigureRaster::Coverage& coverage, const std::vector<QRect>& clip,
+                   std::vector<Span>& inside) {
+  inside.clear();
+  ClipSpans(coverage.brush, clip, inside);
+  FillSpans(image, inside, ToQRgb(figure.brush));
+  const std::size_t brushSpans = inside.size();
+  ClipSpans(coverage.pen, clip, inside);
+  const std::vector<Span> pen(inside.begin() + brushSpans, inside.end());
+  if (figure.pen.Mode == pmNotXor)
+    NotXorSpans(image, pen, ToQRgb(figure.pen.Color));
+  else
+    FillSpans(image, pen, ToQRgb(figure.pen.Color));
 }
 
-}  // namespace
+ImageSurface::ImageSurface(QImage& image, FigureRaster& raster, TouchedHandler touched)
+    : image_(image), raster_(raster), touched_(std::move(touched)) {}
 
-ImageSurface::ImageSurface(QImage& image, QRegion clip, TouchedHandler touched)
-    : image_(image), clip_(std::move(clip)), touched_(std::move(touched)) {}
+ImageSurface::ImageSurface(QImage& image, const QRegion& clip)
+    : image_(image), ownRaster_(std::make_unique<FigureRaster>()), raster_(*ownRaster_) {
+  SetClip(clip);
+}
+
+void ImageSurface::SetClip(const QRegion& clip) {
+  if (clip == clip_) return;
+  clip_ = clip;
+  clipRects_.assign(clip_.begin(), clip_.end());
+}
 
 void ImageSurface::Line(TPoint from, TPoint to, const TPen& pen) {
-  {
-    QPainter painter(&image_);
-    Prepare(painter, clip_, pen);
-    painter.drawLine(from.x, from.y, to.x, to.y);
-  }
-  Touched(QRect(QPoint(from.x, from.y), QPoint(to.x, to.y)).normalized(), pen.Width);
+  Draw({CanvasFigure::Kind::Line, from, to, pen});
 }
 
 void ImageSurface::Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) {
-  {
-    QPainter painter(&image_);
-    Prepare(painter, clip_, pen);
-    painter.setBrush(ToQColor(brush.Color));
-    painter.drawEllipse(QRectF(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top));
-  }
-  Touched(QRect(QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom)).normalized(), pen.Width);
+  Draw({CanvasFigure::Kind::Ellipse,
+        {box.Left, box.Top},
+        {box.Right, box.Bottom},
+        pen,
+        brush.Color});
 }
 
-void ImageSurface::Touched(const QRect& bounds, int penWidth) {
-  if (!touched_) return;
-  const int margin = penWidth / 2 + 2;
-  touched_(bounds.adjusted(-margin, -margin, margin, margin) & image_.rect());
+void ImageSurface::Draw(const CanvasFigure& figure) {
+  if (!FigureRaster::Covers(figure)) {
+    PaintFigure(image_, figure, clip_);
+    if (!touched_) return;
+    inside_.clear();
+    const QRect bounds = FigureBounds(figure) & image_.rect();
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+      inside_.push_back({y, bounds.left(), bounds.right() + 1});
+    std::vector<Span> clipped;
+    ClipSpans(inside_, clipRects_, clipped);
+    touched_(clipped);
+    return;
+  }
+  ApplyCoverage(image_, figure, raster_.Of(figure, image_.size()), clipRects_, inside_);
+  if (touched_ && !inside_.empty()) touched_(inside_);
 }

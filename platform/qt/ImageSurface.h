@@ -3,26 +3,42 @@
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "FigureRaster.h"
 #include "Graphics.h"
 
-// Draws a canvas's figures onto a form's pixels, clipped to a region, the way the original
-// platform's pens draw: no antialiasing, round caps and joins, not-xor as a raster operation.
+// Draws a canvas's figures straight onto a form's pixels, clipped to a region, the way the
+// original platform's pens draw: no antialiasing, round caps and joins, not-xor as a raster
+// operation. Tells which pixels it changed.
 class ImageSurface final : public DrawingSurface {
  public:
-  using TouchedHandler = std::function<void(const QRect&)>;
-  ImageSurface(QImage& image, QRegion clip, TouchedHandler touched = {});
+  using TouchedHandler = std::function<void(const std::vector<Span>&)>;
+  ImageSurface(QImage& image, FigureRaster& raster, TouchedHandler touched = {});
+  // With a coverage cache of its own.
+  ImageSurface(QImage& image, const QRegion& clip);
 
-  void SetClip(QRegion clip) { clip_ = std::move(clip); }
+  void SetClip(const QRegion& clip);
   void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) override;
+  void Draw(const CanvasFigure& figure);
 
  private:
-  void Touched(const QRect& bounds, int penWidth);
-
   QImage& image_;
+  std::unique_ptr<FigureRaster> ownRaster_;
+  FigureRaster& raster_;
   QRegion clip_;
+  std::vector<QRect> clipRects_;
   TouchedHandler touched_;
+  std::vector<Span> inside_;
 };
 
+// Applies a figure's coverage to the pixels, inside the clip; `inside` receives the spans
+// it changed.
+void ApplyCoverage(QImage& image, const CanvasFigure& figure,
+                   const FigureRaster::Coverage& coverage, const std::vector<QRect>& clip,
+                   std::vector<Span>& inside);
+
 QColor ToQColor(TColor color);
+QRgb ToQRgb(TColor color);

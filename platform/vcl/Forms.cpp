@@ -10,6 +10,7 @@
 #include "FormReader.h"
 #include "HintStyle.h"
 #include "MessageLoop.h"
+#include "PaintRecorder.h"
 
 TApplication* Application = nullptr;
 
@@ -98,11 +99,11 @@ void TForm::ServePaint() {
   }
   if (!host_->UpdatePending()) return;
   const QRegion region = host_->BeginPaint(color_);
-  ImageSurface surface(host_->Pixels(), region);
+  PaintRecorder surface;
   canvas_.SetSurface(&surface);
   DispatchEvent(OnPaint, this);
   canvas_.SetSurface(nullptr);
-  host_->EndPaint(region);
+  host_->EndPaint(region, std::move(surface.Figures()), color_);
 }
 
 void TForm::Repaint() {
@@ -149,7 +150,7 @@ void TForm::Close() {
 void TForm::Loaded() {
   // The window starts on its own ground, which shows under the controls' rounded corners
   // where no paint reaches.
-  host_->Pixels().fill(ToQColor(color_));
+  host_->FillPixels(color_);
   if (!IconFile.empty()) host_->setWindowIcon(QIcon(QString::fromStdString(IconFile)));
   for (TControl* control : controls_) control->Loaded();
 }

@@ -1,0 +1,101 @@
+#include "FigureRaster.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ImageSurface.h"
+
+namespace {
+
+// Coverage marks in the scratch image.
+constexpr int kPenMark = 255;
+constexpr int kBrushMark = 128;
+// Above this many spans the cache starts again: a day's hour-hand positions should not pile up.
+constexpr std::size_t kMaxSpansHeld = 200000;
+
+void Draw(QPainter& painter, const CanvasFigure& figure) {
+  if (figure.kind == CanvasFigure::Kind::Line) {
+    painter.drawLine(figure.a.x, figure.a.y, figure.b.x, figure.b.y);
+    return;
+  }
+  painter.drawEllipse(
+      QRectF(figure.a.x, figure.a.y, figure.b.x - figure.a.x, figure.b.y - figure.a.y));
+}
+
+QPen PenOf(const QColor& colour, int width) {
+  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+}  // namespace
+
+QRect FigureBounds(const CanvasFigure& figure) {
+  const int margin = figure.pen.Width + 2;
+  return QRect(QPoint(figure.a.x, figure.a.y), QPoint(figure.b.x, figure.b.y))
+      .normalized()
+      .adjusted(-margin, -margin, margin, margin);
+}
+
+void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip) {
+  QPainter painter(&image);
+  painter.setClipRegion(clip);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setCompositionMode(figure.pen.Mode == pmNotXor
+                                 ? QPainter::RasterOp_NotSourceXorDestination
+                                 : QPainter::CompositionMode_Source);
+  painter.setPen(PenOf(ToQColor(figure.pen.Color), figure.pen.Width));
+  if (figure.kind == CanvasFigure::Kind::Ellipse) painter.setBrush(ToQColor(figure.brush));
+  Draw(painter, figure);
+}
+
+FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize device) {
+  if (scratch_.size() != device) {
+    scratch_ = QImage(device, QImage::Format_Grayscale8);
+    scratch_.fill(0);
+    cache_.clear();
+    spansHeld_ = 0;
+  }
+  const Key key{static_cast<int>(figure.kind),
+                figure.a.x,
+                figure.a.y,
+                figure.b.x,
+                figure.b.y,
+                figure.pen.Width};
+  if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (spansHeld_ > kMaxSpansHeld) {
+    cache_.clear();
+    spansHeld_ = 0;
+  }
+  Coverage coverage = Rasterise(figure);
+  spansHeld_ += coverage.pen.size() + coverage.brush.size();
+  return cache_.emplace(key, std::move(coverage)).first->second;
+}
+
+FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
+  {
+    QPainter painter(&scratch_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
+    if (figure.kind == CanvasFigure::Kind::Ellipse)
+      painter.setBrush(QColor(kBrushMark, kBrushMark, kBrushMark));
+    Draw(painter, figure);
+  }
+  Coverage coverage;
+  const QRect area = FigureBounds(figure) & scratch_.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    uchar* row = scratch_.scanLine(y);
+    int x = area.left();
+    while (x <= area.right()) {
+      const uchar mark = row[x];
+      if (!mark) {
+        ++x;
+        continue;
+      }
+      const int x0 = x;
+      while (x <= area.right() && row[x] == mark) row[x++] = 0;
+      (mark == kPenMark ? coverage.pen : coverage.brush).push_back({y, x0, x});
+    }
+  }
+  return coverage;
+}

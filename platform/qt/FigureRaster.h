@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "CanvasFigure.h"
+#include "Spans.h"
+
+// The pixels each figure covers, found once by Qt's rasteriser and then kept: a clock draws
+// the same few hundred figures over and over, and filling known spans costs a fraction of
+// stroking a wide round-capped path again.
+class FigureRaster final {
+ public:
+  struct Coverage {
+    std::vector<Span> pen;
+    // An ellipse's inside, less what its outline covers.
+    std::vector<Span> brush;
+    // The tiles it crosses, worked out by whoever needs them.
+    std::vector<int> tiles;
+    bool tiled = false;
+  };
+
+  // Not-xor ellipses are left to Qt: their inside and outline both act on the pixels under
+  // their overlap, which one coverage per pixel cannot say.
+  static bool Covers(const CanvasFigure& figure) {
+    return figure.kind == CanvasFigure::Kind::Line || figure.pen.Mode == pmCopy;
+  }
+  // For a figure that Covers, on a device of that size.
+  Coverage& Of(const CanvasFigure& figure, QSize device);
+
+ private:
+  using Key = std::tuple<int, int, int, int, int, int>;
+  Coverage Rasterise(const CanvasFigure& figure);
+
+  QImage scratch_;
+  std::map<Key, Coverage> cache_;
+  std::size_t spansHeld_ = 0;
+};
+
+// Draws a figure the way Qt's raster engine does, clipped to a region: no antialiasing,
+// round caps and joins, not-xor as a raster operation.
+void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip);
+// A rectangle sure to hold every pixel the figure touches.
+QRect FigureBounds(const CanvasFigure& figure);

@@ -1,0 +1,96 @@
+#include "TileSet.h"
+
+#include <algorithm>
+
+void TileSet::Reset(int width, int height) {
+  const int columns = (width + kSize - 1) / kSize, rows = (height + kSize - 1) / kSize;
+  if (columns != columns_ || width != width_ || height != height_) {
+    columns_ = columns;
+    width_ = width;
+    height_ = height;
+    tiles_.assign(static_cast<std::size_t>(columns) * rows, 0);
+  } else {
+    for (const int t : marked_) tiles_[t] = 0;
+  }
+  marked_.clear();
+}
+
+void TileSet::Mark(const std::vector<int>& tiles, std::vector<int>& added) {
+  for (const int t : tiles) {
+    if (t < 0 || t >= static_cast<int>(tiles_.size()) || tiles_[t]) continue;
+    tiles_[t] = 1;
+    marked_.push_back(t);
+    added.push_back(t);
+  }
+}
+
+void TileSet::Mark(const std::vector<Span>& spans, std::vector<int>& added) {
+  Mark(TilesOf(spans), added);
+}
+
+void TileSet::Mark(const QRegion& region, std::vector<int>& added) {
+  std::vector<int> tiles;
+  for (const QRect& r : region& QRect(0, 0, width_, height_))
+    for (int ty = r.top() / kSize; ty <= r.bottom() / kSize; ++ty)
+      for (int tx = r.left() / kSize; tx <= r.right() / kSize; ++tx)
+        tiles.push_back(ty * columns_ + tx);
+  Mark(tiles, added);
+}
+
+bool TileSet::AnyMarked(const std::vector<int>& tiles) const {
+  return std::any_of(tiles.begin(), tiles.end(), [&](int t) { return tiles_[t] != 0; });
+}
+
+std::vector<int> TileSet::TilesOf(const std::vector<Span>& spans) const {
+  std::vector<int> tiles;
+  for (const Span& s : spans) {
+    if (s.y < 0 || s.y >= height_) continue;
+    const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, width_);
+    for (int tx = x0 / kSize; tx <= (x1 - 1) / kSize && x0 < x1; ++tx)
+      tiles.push_back(s.y / kSize * columns_ + tx);
+  }
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  return tiles;
+}
+
+std::vector<Span> TileSet::SpansOf(const std::vector<int>& tiles) const {
+  std::vector<int> sorted = tiles;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<Span> spans;
+  // Tiles side by side on a tile row make one span per pixel row.
+  for (std::size_t i = 0; i < sorted.size();) {
+    const int ty = sorted[i] / columns_, tx0 = sorted[i] % columns_;
+    std::size_t j = i + 1;
+    while (j < sorted.size() && sorted[j] == sorted[j - 1] + 1 && sorted[j] / columns_ == ty) ++j;
+    const int tx1 = tx0 + static_cast<int>(j - i);
+    const int x0 = tx0 * kSize, x1 = std::min(tx1 * kSize, width_);
+    for (int y = ty * kSize; y < std::min((ty + 1) * kSize, height_); ++y)
+      spans.push_back({y, x0, x1});
+    i = j;
+  }
+  std::stable_sort(spans.begin(), spans.end(),
+                   [](const Span& a, const Span& b) { return a.y < b.y; });
+  return spans;
+}
+
+void TileSet::Clip(const std::vector<Span>& spans, std::vector<Span>& inside) const {
+  for (const Span& s : spans) {
+    if (s.y < 0 || s.y >= height_) continue;
+    const unsigned char* row = &tiles_[static_cast<std::size_t>(s.y / kSize) * columns_];
+    int x = std::max(s.x0, 0);
+    const int end = std::min(s.x1, width_);
+    while (x < end) {
+      const int tx = x / kSize, tileEnd = std::min((tx + 1) * kSize, end);
+      if (!row[tx]) {
+        x = tileEnd;
+        continue;
+      }
+      if (!inside.empty() && inside.back().y == s.y && inside.back().x1 == x)
+        inside.back().x1 = tileEnd;
+      else
+        inside.push_back({s.y, x, tileEnd});
+      x = tileEnd;
+    }
+  }
+}
