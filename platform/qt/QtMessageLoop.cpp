@@ -15,25 +15,59 @@ const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEve
 
 TDateTime QtMessageLoop::LocalNow() const { return SystemLocalNow(); }
 
+namespace {
+// Timers due this close together are served in one wake-up.
+constexpr std::chrono::milliseconds kTogether{1};
+}  // namespace
+
 bool QtMessageLoop::StartTimer(TTimer& timer, unsigned intervalMs) {
-  const int id = startTimer(static_cast<int>(intervalMs), Qt::PreciseTimer);
-  if (id == 0) return false;
-  timers_[id] = &timer;
-  timerIds_[&timer] = id;
+  StopTimer(timer);
+  const Clock::duration interval = std::chrono::milliseconds(intervalMs);
+  running_.push_back({&timer, interval, Clock::now() + interval});
+  Rearm();
   return true;
 }
 
 void QtMessageLoop::StopTimer(TTimer& timer) {
-  const auto it = timerIds_.find(&timer);
-  if (it == timerIds_.end()) return;
-  killTimer(it->second);
-  timers_.erase(it->second);
-  timerIds_.erase(it);
+  std::erase_if(running_, [&](const Running& r) { return r.timer == &timer; });
+  Rearm();
+}
+
+void QtMessageLoop::Rearm() {
+  if (running_.empty()) {
+    wake_.stop();
+    return;
+  }
+  Clock::time_point first = running_.front().due;
+  for (const Running& r : running_) first = std::min(first, r.due);
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
+  wake_.start(std::max<std::chrono::milliseconds::rep>(wait.count(), 0), Qt::PreciseTimer, this);
 }
 
 void QtMessageLoop::timerEvent(QTimerEvent* event) {
-  const auto it = timers_.find(event->timerId());
-  if (it != timers_.end()) it->second->Fire();
+  if (event->timerId() == wake_.timerId()) ServeTimers();
+}
+
+// A handler may start or stop timers, or open a modal loop that serves them again: each
+// timer's next time is set before its handler runs, and each is looked up afresh.
+void QtMessageLoop::ServeTimers() {
+  const Clock::time_point now = Clock::now();
+  std::vector<std::pair<Clock::time_point, TTimer*>> due;
+  for (const Running& r : running_)
+    if (r.due <= now + kTogether) due.emplace_back(r.due, r.timer);
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [when, timer] : due) {
+    const auto it = std::find_if(running_.begin(), running_.end(),
+                                 [&](const Running& r) { return r.timer == timer; });
+    if (it == running_.end() || it->due != when) continue;
+    // Late ones are not made up for: the next one falls a whole interval after now.
+    it->due += it->interval;
+    if (it->due <= now) it->due = now + it->interval;
+    Rearm();
+    timer->Fire();
+  }
+  Rearm();
 }
 
 void QtMessageLoop::PostPaint(TForm& form) {

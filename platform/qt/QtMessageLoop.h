@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
 #include <QSet>
-#include <unordered_map>
+#include <chrono>
+#include <vector>
 
 #include "MessageLoop.h"
 
 // The production loop: Qt's event loop, precise timers, the system's local clock. Paint
 // requests are posted at low priority, so they are served once nothing else waits.
+//
+// The timers share one wake-up: those that fall due within a millisecond of each other
+// are served together, in the order they fall due, so a clock's two one-second timers
+// cost the process one wake-up a second instead of two.
 class QtMessageLoop final : public QObject, public MessageLoop {
   Q_OBJECT
 
@@ -26,8 +32,17 @@ class QtMessageLoop final : public QObject, public MessageLoop {
   bool event(QEvent* event) override;
 
  private:
-  std::unordered_map<int, TTimer*> timers_;
-  std::unordered_map<TTimer*, int> timerIds_;
+  using Clock = std::chrono::steady_clock;
+  struct Running {
+    TTimer* timer;
+    Clock::duration interval;
+    Clock::time_point due;
+  };
+  void ServeTimers();
+  void Rearm();
+
+  std::vector<Running> running_;
+  QBasicTimer wake_;
   QSet<TForm*> paintsDue_;
   bool paintRequestPosted_ = false;
 };
