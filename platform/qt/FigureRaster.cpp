@@ -13,6 +13,7 @@ constexpr int kPenMark = 255;
 constexpr int kBrushMark = 128;
 // Above this many spans the cache starts again: a day's hour-hand positions should not pile up.
 constexpr std::size_t kMaxSpansHeld = 200000;
+constexpr int kBandRows = 24;
 
 void Draw(QPainter& painter, const CanvasFigure& figure) {
   if (figure.kind == CanvasFigure::Kind::Line) {
@@ -72,6 +73,7 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
 }
 
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
+  const QRect area = FigureBounds(figure) & scratch_.rect();
   {
     QPainter painter(&scratch_);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -79,10 +81,14 @@ FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
     painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
     if (figure.kind == CanvasFigure::Kind::Ellipse)
       painter.setBrush(QColor(kBrushMark, kBrushMark, kBrushMark));
-    Draw(painter, figure);
+    // In bands of rows: Qt hands a fill of many spans to a pool of threads, and waking
+    // them costs more than the fill.
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+      painter.setClipRect(QRect(area.left(), top, area.width(), kBandRows));
+      Draw(painter, figure);
+    }
   }
   Coverage coverage;
-  const QRect area = FigureBounds(figure) & scratch_.rect();
   for (int y = area.top(); y <= area.bottom(); ++y) {
     uchar* row = scratch_.scanLine(y);
     int x = area.left();

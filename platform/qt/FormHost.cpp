@@ -166,8 +166,16 @@ DrawingSurface& FormHost::WindowSurface() {
 }
 
 void FormHost::paintEvent(QPaintEvent* event) {
+  // A few rows at a time: Qt hands a copy of many rows to a pool of threads, and waking
+  // them costs more than the copy.
+  constexpr int kRowsPerCopy = 48;
   QPainter painter(this);
-  for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), pixels_, rect);
+  for (const QRect& rect : event->region()) {
+    for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerCopy) {
+      const QRect rows(rect.left(), top, rect.width(), qMin(kRowsPerCopy, rect.bottom() + 1 - top));
+      painter.drawImage(rows.topLeft(), pixels_, rows);
+    }
+  }
 }
 
 void FormHost::mousePressEvent(QMouseEvent* event) {

@@ -8,13 +8,22 @@ namespace {
 
 // Rows per band, and the gap across which runs are joined: each rectangle handed to the
 // display costs a request, so a few unchanged pixels are cheaper to send than a new one.
-constexpr int kBandRows = 8;
+constexpr int kBandRows = 16;
 constexpr int kJoinGap = 8;
 
-QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
-const QRgb* Row(const QImage& image, int y) {
-  return reinterpret_cast<const QRgb*>(image.constScanLine(y));
-}
+// Rows by plain arithmetic: QImage::scanLine checks for sharing on every call.
+struct Rows {
+  explicit Rows(QImage& image) : base(image.bits()), stride(image.bytesPerLine()) {}
+  QRgb* operator()(int y) const { return reinterpret_cast<QRgb*>(base + y * stride); }
+  uchar* base;
+  qsizetype stride;
+};
+struct ConstRows {
+  explicit ConstRows(const QImage& image) : base(image.constBits()), stride(image.bytesPerLine()) {}
+  const QRgb* operator()(int y) const { return reinterpret_cast<const QRgb*>(base + y * stride); }
+  const uchar* base;
+  qsizetype stride;
+};
 
 }  // namespace
 
@@ -77,27 +86,32 @@ void ClipSpans(const std::vector<Span>& spans, const std::vector<QRect>& clip,
 }
 
 void FillSpans(QImage& image, const std::vector<Span>& spans, QRgb colour) {
-  for (const Span& s : spans) std::fill(Row(image, s.y) + s.x0, Row(image, s.y) + s.x1, colour);
+  const Rows row(image);
+  for (const Span& s : spans) std::fill(row(s.y) + s.x0, row(s.y) + s.x1, colour);
 }
 
 void NotXorSpans(QImage& image, const std::vector<Span>& spans, QRgb colour) {
+  const Rows row(image);
   for (const Span& s : spans) {
-    QRgb* p = Row(image, s.y);
+    QRgb* p = row(s.y);
     for (int x = s.x0; x < s.x1; ++x) p[x] = ~(colour ^ p[x]) | 0xFF000000u;
   }
 }
 
 void CopySpans(const QImage& from, QImage& to, const std::vector<Span>& spans) {
+  const ConstRows source(from);
+  const Rows target(to);
   for (const Span& s : spans)
-    std::memcpy(Row(to, s.y) + s.x0, Row(from, s.y) + s.x0, (s.x1 - s.x0) * sizeof(QRgb));
+    std::memcpy(target(s.y) + s.x0, source(s.y) + s.x0, (s.x1 - s.x0) * sizeof(QRgb));
 }
 
 std::vector<Span> ChangedSpans(const QImage& before, const QImage& after,
                                const std::vector<Span>& spans) {
   std::vector<Span> changed;
+  const ConstRows rowBefore(before), rowAfter(after);
   for (const Span& s : spans) {
-    const QRgb* a = Row(before, s.y);
-    const QRgb* b = Row(after, s.y);
+    const QRgb* a = rowBefore(s.y);
+    const QRgb* b = rowAfter(s.y);
     if (std::memcmp(a + s.x0, b + s.x0, (s.x1 - s.x0) * sizeof(QRgb)) == 0) continue;
     int x = s.x0;
     while (x < s.x1) {

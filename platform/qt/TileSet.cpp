@@ -58,19 +58,21 @@ std::vector<Span> TileSet::SpansOf(const std::vector<int>& tiles) const {
   std::vector<int> sorted = tiles;
   std::sort(sorted.begin(), sorted.end());
   std::vector<Span> spans;
-  // Tiles side by side on a tile row make one span per pixel row.
+  std::vector<Span> runs;
+  // Per tile row: tiles side by side make one run, and each run one span per pixel row.
   for (std::size_t i = 0; i < sorted.size();) {
-    const int ty = sorted[i] / columns_, tx0 = sorted[i] % columns_;
-    std::size_t j = i + 1;
-    while (j < sorted.size() && sorted[j] == sorted[j - 1] + 1 && sorted[j] / columns_ == ty) ++j;
-    const int tx1 = tx0 + static_cast<int>(j - i);
-    const int x0 = tx0 * kSize, x1 = std::min(tx1 * kSize, width_);
+    const int ty = sorted[i] / columns_;
+    runs.clear();
+    while (i < sorted.size() && sorted[i] / columns_ == ty) {
+      const int tx0 = sorted[i] % columns_;
+      std::size_t j = i + 1;
+      while (j < sorted.size() && sorted[j] == sorted[j - 1] + 1 && sorted[j] / columns_ == ty) ++j;
+      runs.push_back({0, tx0 * kSize, std::min((tx0 + static_cast<int>(j - i)) * kSize, width_)});
+      i = j;
+    }
     for (int y = ty * kSize; y < std::min((ty + 1) * kSize, height_); ++y)
-      spans.push_back({y, x0, x1});
-    i = j;
+      for (const Span& run : runs) spans.push_back({y, run.x0, run.x1});
   }
-  std::stable_sort(spans.begin(), spans.end(),
-                   [](const Span& a, const Span& b) { return a.y < b.y; });
   return spans;
 }
 
