@@ -90,6 +90,11 @@ void UseTheSessionBusOnly() {
   setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
 }
 
+// With shared memory, Qt waits for the X server to finish with the last picture before it
+// paints the next: a round trip that wakes two threads every second. A clock sends a few
+// small rectangles a second, which cost less as plain requests.
+void SendPicturesAsRequests() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
+
 void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
     std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -111,6 +116,7 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   RequireDisplay();
   UseTheSessionRuntimeDirectory();
   UseTheSessionBusOnly();
+  SendPicturesAsRequests();
   qInstallMessageHandler(QuietFatal);
   state_ = std::make_unique<State>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
