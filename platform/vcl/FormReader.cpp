@@ -1,5 +1,8 @@
 #include "FormReader.h"
 
+#include <limits>
+#include <string>
+
 #include <QFile>
 #include <functional>
 #include <map>
@@ -31,7 +34,22 @@ bool Boolean(const DescribedProperty& p) {
   return Enumerated<bool>(p, {{"True", true}, {"False", false}});
 }
 
-int Integer(const DescribedProperty& p) { return static_cast<int>(p.AsInteger()); }
+int Bounded(const DescribedProperty& p, long long least, long long most) {
+  const long long value = p.AsInteger();
+  if (value < least || value > most)
+    Fail(p, "value " + std::to_string(value) + " out of range " + std::to_string(least) + " to " +
+                std::to_string(most));
+  return static_cast<int>(value);
+}
+
+int Integer(const DescribedProperty& p) {
+  return Bounded(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+// Positions as X11 has them; a form's size no larger than any screen, so that a stray
+// digit cannot ask for gigabytes of pixels.
+int Position(const DescribedProperty& p) { return Bounded(p, -32768, 32767); }
+int FormExtent(const DescribedProperty& p) { return Bounded(p, 0, 8192); }
 
 TColor Color(const DescribedProperty& p) {
   if (p.value.kind == DescribedValue::Kind::Integer) return static_cast<TColor>(p.AsInteger());
@@ -90,12 +108,12 @@ using Setters =
 
 const Setters<TForm>& FormSetters() {
   static const Setters<TForm> setters = {
-      {"Left", [](TForm& f, auto& p, auto&) { f.Left = Integer(p); }},
-      {"Top", [](TForm& f, auto& p, auto&) { f.Top = Integer(p); }},
-      {"Width", [](TForm& f, auto& p, auto&) { f.Width = Integer(p); }},
-      {"Height", [](TForm& f, auto& p, auto&) { f.Height = Integer(p); }},
-      {"ClientWidth", [](TForm& f, auto& p, auto&) { f.ClientWidth = Integer(p); }},
-      {"ClientHeight", [](TForm& f, auto& p, auto&) { f.ClientHeight = Integer(p); }},
+      {"Left", [](TForm& f, auto& p, auto&) { f.Left = Position(p); }},
+      {"Top", [](TForm& f, auto& p, auto&) { f.Top = Position(p); }},
+      {"Width", [](TForm& f, auto& p, auto&) { f.Width = FormExtent(p); }},
+      {"Height", [](TForm& f, auto& p, auto&) { f.Height = FormExtent(p); }},
+      {"ClientWidth", [](TForm& f, auto& p, auto&) { f.ClientWidth = FormExtent(p); }},
+      {"ClientHeight", [](TForm& f, auto& p, auto&) { f.ClientHeight = FormExtent(p); }},
       {"Caption", [](TForm& f, auto& p, auto&) { f.Caption = p.AsString(); }},
       {"Hint", [](TForm& f, auto& p, auto&) { f.Hint = p.AsString(); }},
       {"ShowHint", [](TForm& f, auto& p, auto&) { f.ShowHint = Boolean(p); }},
@@ -127,10 +145,10 @@ const Setters<TForm>& FormSetters() {
 
 const Setters<TControl>& ControlSetters() {
   static const Setters<TControl> setters = {
-      {"Left", [](TControl& c, auto& p, auto&) { c.Left = Integer(p); }},
-      {"Top", [](TControl& c, auto& p, auto&) { c.Top = Integer(p); }},
-      {"Width", [](TControl& c, auto& p, auto&) { c.Width = Integer(p); }},
-      {"Height", [](TControl& c, auto& p, auto&) { c.Height = Integer(p); }},
+      {"Left", [](TControl& c, auto& p, auto&) { c.Left = Position(p); }},
+      {"Top", [](TControl& c, auto& p, auto&) { c.Top = Position(p); }},
+      {"Width", [](TControl& c, auto& p, auto&) { c.Width = Position(p); }},
+      {"Height", [](TControl& c, auto& p, auto&) { c.Height = Position(p); }},
       {"Caption", [](TControl& c, auto& p, auto&) { c.Caption = p.AsString(); }},
       {"Hint", [](TControl& c, auto& p, auto&) { c.Hint = p.AsString(); }},
       {"ShowHint", [](TControl& c, auto& p, auto&) { c.ShowHint = Boolean(p); }},
