@@ -22,10 +22,17 @@ std::uint32_t Le32(const unsigned char* bytes) {
          static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
+bool IsRegularPath(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 class ReadOnlyFile final {
  public:
+  // Only a regular file is opened at all: opening a device can have effects of its own.
   explicit ReadOnlyFile(const std::string& path)
-      : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+      : fd_(IsRegularPath(path) ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                                : -1) {}
   ~ReadOnlyFile() {
     if (fd_ >= 0) close(fd_);
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,23 @@ TEST_F(PcmWaveFileTest, RefusesWhatIsNotARegularFile) {
   EXPECT_TRUE(IsPcmWaveFile(Path("link.wav")));
   fs::create_symlink(Path("fifo.wav"), Path("link-to-fifo.wav"));
   EXPECT_FALSE(IsPcmWaveFile(Path("link-to-fifo.wav")));
+}
+
+// Opening a device can act on it (a watchdog, a tape): what is not a regular file is
+// never opened. Seen on a FIFO, whose opening inotify reports.
+TEST_F(PcmWaveFileTest, NeverOpensWhatIsNotARegularFile) {
+  ASSERT_EQ(mkfifo(Path("fifo.wav").c_str(), 0600), 0);
+  fs::create_symlink(Path("fifo.wav"), Path("link-to-fifo.wav"));
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, Path("fifo.wav").c_str(), IN_OPEN), 0);
+
+  EXPECT_FALSE(IsPcmWaveFile(Path("fifo.wav")));
+  EXPECT_FALSE(IsPcmWaveFile(Path("link-to-fifo.wav")));
+
+  char events[4096];
+  EXPECT_LT(read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  close(watch);
 }
 
 TEST_F(PcmWaveFileTest, RefusesAFileItMayNotRead) {
