@@ -31,6 +31,10 @@ QPen PenOf(const QColor& colour, int width) {
 }  // namespace
 
 QRect FigureBounds(const CanvasFigure& figure) {
+  // Qt's thin-pen ellipses reach well past their box when flat, and anywhere when the box
+  // is inverted: an ellipse may touch anything; its coverage says exactly where it does.
+  if (figure.kind == CanvasFigure::Kind::Ellipse)
+    return QRect(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
   const int margin = figure.pen.Width + 2;
   return QRect(QPoint(figure.a.x, figure.a.y), QPoint(figure.b.x, figure.b.y))
       .normalized()

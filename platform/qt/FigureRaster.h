@@ -26,7 +26,14 @@ class FigureRaster final {
   // Not-xor ellipses are left to Qt: their inside and outline both act on the pixels under
   // their overlap, which one coverage per pixel cannot say.
   static bool Covers(const CanvasFigure& figure) {
-    return figure.kind == CanvasFigure::Kind::Line || figure.pen.Mode == pmCopy;
+    return figure.kind == CanvasFigure::Kind::Line ||
+           (figure.pen.Mode == pmCopy && !InvertedBox(figure));
+  }
+  // Qt draws an ellipse over a box given right to left or bottom to top somewhere of its
+  // own choosing: such figures are left to it.
+  static bool InvertedBox(const CanvasFigure& figure) {
+    return figure.kind == CanvasFigure::Kind::Ellipse &&
+           (figure.b.x < figure.a.x || figure.b.y < figure.a.y);
   }
   // For a figure that Covers, on a device of that size.
   Coverage& Of(const CanvasFigure& figure, QSize device);

@@ -40,13 +40,21 @@ void FormHost::FillPixels(TColor ground) {
 }
 
 QRegion FormHost::DrawableRegion() const {
-  QRegion region(pixels_.rect());
+  // Worked out again only when the size or a visible control moved: the second hand asks
+  // for it at every stroke.
+  std::vector<QRect> holes;
   for (const TControl* control : form_.Controls()) {
     if (!control->Visible) continue;
     const TRect r = control->BoundsRect();
-    region -= QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    holes.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   }
-  return region;
+  if (holes != drawableHoles_ || pixels_.size() != drawableSize_) {
+    drawable_ = QRegion(pixels_.rect());
+    for (const QRect& hole : holes) drawable_ -= hole;
+    drawableHoles_ = std::move(holes);
+    drawableSize_ = pixels_.size();
+  }
+  return drawable_;
 }
 
 QRegion FormHost::BeginPaint(TColor ground) {

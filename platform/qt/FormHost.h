@@ -66,6 +66,9 @@ class FormHost final : public QWidget {
   std::vector<CanvasFigure> shown_;
   TColor shownGround_ = clBlack;
   QRegion faithful_;
+  mutable std::vector<QRect> drawableHoles_;
+  mutable QRegion drawable_;
+  mutable QSize drawableSize_;
   // Tiles drawn on outside a paint since the last one.
   TileSet stale_;
   // The paint under way: its region and ground, and the tiles of it erased to redraw.

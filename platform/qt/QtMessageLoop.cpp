@@ -57,9 +57,11 @@ void QtMessageLoop::ServeTimers() {
     if (r.due <= now + kTogether) due.emplace_back(r.due, r.timer);
   std::stable_sort(due.begin(), due.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [when, timer] : due) {
+  for (const auto& entry : due) {
+    const Clock::time_point when = entry.first;
+    TTimer* const timer = entry.second;
     const auto it = std::find_if(running_.begin(), running_.end(),
-                                 [&](const Running& r) { return r.timer == timer; });
+                                 [timer](const Running& r) { return r.timer == timer; });
     if (it == running_.end() || it->due != when) continue;
     // Late ones are not made up for: the next one falls a whole interval after now.
     it->due += it->interval;

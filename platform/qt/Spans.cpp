@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -25,26 +26,57 @@ struct ConstRows {
   qsizetype stride;
 };
 
+// Joins a band's rectangle to the one above it when both span about the same columns: a
+// vertical strip becomes one rectangle, and one request to the display, instead of one
+// per band.
+std::vector<QRect> MergedDownwards(const std::vector<QRect>& banded) {
+  std::vector<QRect> merged;
+  std::vector<std::size_t> above, current;
+  int band = INT_MIN;
+  for (const QRect& r : banded) {
+    const int rBand = r.top() / kBandRows;
+    if (rBand != band) {
+      above = rBand == band + 1 ? std::move(current) : std::vector<std::size_t>();
+      current.clear();
+      band = rBand;
+    }
+    const auto match = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
+      return std::abs(merged[i].left() - r.left()) <= kJoinGap &&
+             std::abs(merged[i].right() - r.right()) <= kJoinGap;
+    });
+    if (match != above.end()) {
+      merged[*match] |= r;
+      current.push_back(*match);
+      above.erase(match);
+    } else {
+      current.push_back(merged.size());
+      merged.push_back(r);
+    }
+  }
+  return merged;
+}
+
 }  // namespace
 
 std::vector<QRect> CoverRects(std::vector<Span> spans) {
-  const auto byBandThenX = [](const Span& a, const Span& b) {
-    const int bandA = a.y / kBandRows, bandB = b.y / kBandRows;
-    return bandA != bandB ? bandA < bandB : a.x0 < b.x0;
-  };
-  // Spans mostly come row by row already: then only each band needs sorting.
-  if (std::is_sorted(spans.begin(), spans.end(),
-                     [](const Span& a, const Span& b) { return a.y < b.y; })) {
-    for (auto first = spans.begin(); first != spans.end();) {
-      const int band = first->y / kBandRows;
-      auto last = first;
-      while (last != spans.end() && last->y / kBandRows == band) ++last;
-      std::sort(first, last, byBandThenX);
-      first = last;
-    }
-  } else {
-    std::sort(spans.begin(), spans.end(), byBandThenX);
+  if (spans.empty()) return {};
+  // Bucketed by band, in one pass, then each band sorted by column: spans arrive from
+  // several sources, each row by row.
+  int first = INT_MAX, last = INT_MIN;
+  for (const Span& s : spans) {
+    first = std::min(first, s.y / kBandRows);
+    last = std::max(last, s.y / kBandRows);
   }
+  std::vector<int> starts(last - first + 2, 0);
+  for (const Span& s : spans) ++starts[s.y / kBandRows - first + 1];
+  for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+  std::vector<Span> byBand(spans.size());
+  std::vector<int> next(starts.begin(), starts.end() - 1);
+  for (const Span& s : spans) byBand[next[s.y / kBandRows - first]++] = s;
+  for (std::size_t b = 0; b + 1 < starts.size(); ++b)
+    std::sort(byBand.begin() + starts[b], byBand.begin() + starts[b + 1],
+              [](const Span& l, const Span& r) { return l.x0 < r.x0; });
+  spans.swap(byBand);
   std::vector<QRect> rects;
   std::size_t i = 0;
   while (i < spans.size()) {
@@ -63,7 +95,7 @@ std::vector<QRect> CoverRects(std::vector<Span> spans) {
     }
     rects.emplace_back(QPoint(x0, y0), QPoint(x1 - 1, y1));
   }
-  return rects;
+  return MergedDownwards(rects);
 }
 
 void ClipSpans(const std::vector<Span>& spans, const std::vector<QRect>& clip,
