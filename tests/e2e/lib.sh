@@ -45,6 +45,11 @@ fail() {
     echo "--- ${log##*/}" >&2
     tail -n 20 "$log" >&2
   done
+  if [[ -n ${CLOCK_PID:-} ]] && kill -0 "$CLOCK_PID" 2>/dev/null; then
+    for p in $(pgrep -P "$CLOCK_PID") "$CLOCK_PID"; do
+      gdb -p "$p" -batch -ex "thread apply all bt 20" 2>/dev/null | grep -E '^#|^Thread' >&2
+    done
+  fi
   exit 1
 }
 
