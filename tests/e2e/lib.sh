@@ -45,6 +45,15 @@ fail() {
     echo "--- ${log##*/}" >&2
     tail -n 20 "$log" >&2
   done
+  if [[ -n ${DISPLAY:-} ]]; then
+    echo "--- windows on $DISPLAY" >&2
+    xwininfo -root -tree 2>/dev/null | grep -E '"' | head -n 20 >&2
+    local id
+    for id in $(xdotool search --name Orologiaio 2>/dev/null); do
+      xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|geometry' >&2
+      xprop -id "$id" WM_STATE _NET_WM_STATE 2>/dev/null >&2
+    done
+  fi
   if [[ -n ${CLOCK_PID:-} ]] && kill -0 "$CLOCK_PID" 2>/dev/null; then
     for p in $(pgrep -P "$CLOCK_PID") "$CLOCK_PID"; do
       gdb -p "$p" -batch -ex "thread apply all bt 20" 2>/dev/null | grep -E '^#|^Thread' >&2
