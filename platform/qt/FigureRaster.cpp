@@ -31,9 +31,11 @@ QPen PenOf(const QColor& colour, int width) {
 }  // namespace
 
 QRect FigureBounds(const CanvasFigure& figure) {
-  // Qt's thin-pen ellipses reach well past their box when flat, and anywhere when the box
-  // is inverted: an ellipse may touch anything; its coverage says exactly where it does.
-  if (figure.kind == CanvasFigure::Kind::Ellipse)
+  // Qt draws an ellipse with a pen of one pixel by its own scan, which reaches well past a
+  // flat box, and one over an inverted box anywhere: such an ellipse may touch anything,
+  // and its coverage says exactly where it does. Wider pens stroke the box's outline.
+  if (figure.kind == CanvasFigure::Kind::Ellipse &&
+      (figure.pen.Width <= 1 || FigureRaster::InvertedBox(figure)))
     return QRect(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
   const int margin = figure.pen.Width + 2;
   return QRect(QPoint(figure.a.x, figure.a.y), QPoint(figure.b.x, figure.b.y))
