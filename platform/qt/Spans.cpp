@@ -147,6 +147,7 @@ std::vector<Span> ChangedSpans(const QImage& before, const QImage& after,
     if (std::memcmp(a + s.x0, b + s.x0, (s.x1 - s.x0) * sizeof(QRgb)) == 0) continue;
     int x = s.x0;
     while (x < s.x1) {
+      while (x + 8 <= s.x1 && std::memcmp(a + x, b + x, 8 * sizeof(QRgb)) == 0) x += 8;
       while (x < s.x1 && a[x] == b[x]) ++x;
       if (x == s.x1) break;
       const int x0 = x;

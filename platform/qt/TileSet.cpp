@@ -1,6 +1,7 @@
 #include "TileSet.h"
 
 #include <algorithm>
+#include <climits>
 
 void TileSet::Reset(int width, int height) {
   const int columns = (width + kSize - 1) / kSize, rows = (height + kSize - 1) / kSize;
@@ -25,7 +26,17 @@ void TileSet::Mark(const std::vector<int>& tiles, std::vector<int>& added) {
 }
 
 void TileSet::Mark(const std::vector<Span>& spans, std::vector<int>& added) {
-  Mark(TilesOf(spans), added);
+  for (const Span& s : spans) {
+    if (s.y < 0 || s.y >= height_) continue;
+    const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, width_);
+    for (int tx = x0 / kSize; tx <= (x1 - 1) / kSize && x0 < x1; ++tx) {
+      const int t = s.y / kSize * columns_ + tx;
+      if (tiles_[t]) continue;
+      tiles_[t] = 1;
+      marked_.push_back(t);
+      added.push_back(t);
+    }
+  }
 }
 
 void TileSet::Mark(const QRegion& region, std::vector<int>& added) {
@@ -55,20 +66,29 @@ std::vector<int> TileSet::TilesOf(const std::vector<Span>& spans) const {
 }
 
 std::vector<Span> TileSet::SpansOf(const std::vector<int>& tiles) const {
-  std::vector<int> sorted = tiles;
-  std::sort(sorted.begin(), sorted.end());
+  if (tiles.empty()) return {};
+  // The tiles are set out on a map of their own, read back a tile row at a time: side by
+  // side they make one run, and each run one span per pixel row.
+  if (picked_.size() != tiles_.size()) picked_.assign(tiles_.size(), 0);
+  int firstRow = INT_MAX, lastRow = -1;
+  for (const int t : tiles) {
+    picked_[t] = 1;
+    firstRow = std::min(firstRow, t / columns_);
+    lastRow = std::max(lastRow, t / columns_);
+  }
   std::vector<Span> spans;
   std::vector<Span> runs;
-  // Per tile row: tiles side by side make one run, and each run one span per pixel row.
-  for (std::size_t i = 0; i < sorted.size();) {
-    const int ty = sorted[i] / columns_;
+  for (int ty = firstRow; ty <= lastRow; ++ty) {
+    unsigned char* row = &picked_[static_cast<std::size_t>(ty) * columns_];
     runs.clear();
-    while (i < sorted.size() && sorted[i] / columns_ == ty) {
-      const int tx0 = sorted[i] % columns_;
-      std::size_t j = i + 1;
-      while (j < sorted.size() && sorted[j] == sorted[j - 1] + 1 && sorted[j] / columns_ == ty) ++j;
-      runs.push_back({0, tx0 * kSize, std::min((tx0 + static_cast<int>(j - i)) * kSize, width_)});
-      i = j;
+    for (int tx = 0; tx < columns_;) {
+      if (!row[tx]) {
+        ++tx;
+        continue;
+      }
+      const int tx0 = tx;
+      while (tx < columns_ && row[tx]) row[tx++] = 0;
+      runs.push_back({0, tx0 * kSize, std::min(tx * kSize, width_)});
     }
     for (int y = ty * kSize; y < std::min((ty + 1) * kSize, height_); ++y)
       for (const Span& run : runs) spans.push_back({y, run.x0, run.x1});

@@ -31,5 +31,7 @@ class TileSet final {
   int width_ = 0;
   int height_ = 0;
   std::vector<unsigned char> tiles_;
+  // Scratch for SpansOf, all zero between calls.
+  mutable std::vector<unsigned char> picked_;
   std::vector<int> marked_;
 };
