@@ -12,6 +12,13 @@ struct CanvasFigure {
   TPen pen;
   TColor brush = clWhite;
 
+  static CanvasFigure LineOf(TPoint from, TPoint to, const TPen& pen) {
+    return {Kind::Line, from, to, pen};
+  }
+  static CanvasFigure EllipseOf(const TRect& box, const TPen& pen, const TBrush& brush) {
+    return {Kind::Ellipse, {box.Left, box.Top}, {box.Right, box.Bottom}, pen, brush.Color};
+  }
+
   friend bool operator==(const CanvasFigure& l, const CanvasFigure& r) {
     return l.kind == r.kind && l.a == r.a && l.b == r.b && l.pen.Width == r.pen.Width &&
            l.pen.Color == r.pen.Color && l.pen.Mode == r.pen.Mode && l.brush == r.brush;

@@ -132,18 +132,17 @@ void FormHost::Redraw(const CanvasFigure& figure) {
     return;
   }
   const FigureRaster::Coverage& coverage = raster_.Of(figure, pixels_.size());
-  const auto inErased = [&](const std::vector<Span>& spans) -> const std::vector<Span>& {
+  const auto addErased = [&](const std::vector<Span>& spans) {
     spans_.clear();
     ClipSpans(spans, paintRects_, spans_);
-    inside_.clear();
     erased_.Clip(spans_, inside_);
-    return inside_;
   };
-  FillSpans(pixels_, inErased(coverage.brush), ToQRgb(figure.brush));
-  if (figure.pen.Mode == pmNotXor)
-    NotXorSpans(pixels_, inErased(coverage.pen), ToQRgb(figure.pen.Color));
-  else
-    FillSpans(pixels_, inErased(coverage.pen), ToQRgb(figure.pen.Color));
+  inside_.clear();
+  addErased(coverage.brush);
+  const std::size_t brushSpans = inside_.size();
+  addErased(coverage.pen);
+  const std::span<const Span> all(inside_);
+  PaintCoverage(pixels_, figure, all.first(brushSpans), all.subspan(brushSpans));
 }
 
 void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures, TColor ground) {

@@ -6,19 +6,24 @@ QColor ToQColor(TColor color) {
 
 QRgb ToQRgb(TColor color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
+void PaintCoverage(QImage& image, const CanvasFigure& figure, std::span<const Span> brush,
+                   std::span<const Span> pen) {
+  FillSpans(image, brush, ToQRgb(figure.brush));
+  if (figure.pen.Mode == pmNotXor)
+    NotXorSpans(image, pen, ToQRgb(figure.pen.Color));
+  else
+    FillSpans(image, pen, ToQRgb(figure.pen.Color));
+}
+
 void ApplyCoverage(QImage& image, const CanvasFigure& figure,
                    const FigureRaster::Coverage& coverage, const std::vector<QRect>& clip,
                    std::vector<Span>& inside) {
   inside.clear();
   ClipSpans(coverage.brush, clip, inside);
-  FillSpans(image, inside, ToQRgb(figure.brush));
   const std::size_t brushSpans = inside.size();
   ClipSpans(coverage.pen, clip, inside);
-  const std::vector<Span> pen(inside.begin() + brushSpans, inside.end());
-  if (figure.pen.Mode == pmNotXor)
-    NotXorSpans(image, pen, ToQRgb(figure.pen.Color));
-  else
-    FillSpans(image, pen, ToQRgb(figure.pen.Color));
+  const std::span<const Span> all(inside);
+  PaintCoverage(image, figure, all.first(brushSpans), all.subspan(brushSpans));
 }
 
 ImageSurface::ImageSurface(QImage& image, FigureRaster& raster, TouchedHandler touched)
@@ -36,15 +41,11 @@ void ImageSurface::SetClip(const QRegion& clip) {
 }
 
 void ImageSurface::Line(TPoint from, TPoint to, const TPen& pen) {
-  Draw({CanvasFigure::Kind::Line, from, to, pen});
+  Draw(CanvasFigure::LineOf(from, to, pen));
 }
 
 void ImageSurface::Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) {
-  Draw({CanvasFigure::Kind::Ellipse,
-        {box.Left, box.Top},
-        {box.Right, box.Bottom},
-        pen,
-        brush.Color});
+  Draw(CanvasFigure::EllipseOf(box, pen, brush));
 }
 
 void ImageSurface::Draw(const CanvasFigure& figure) {

@@ -34,6 +34,9 @@ class ImageSurface final : public DrawingSurface {
   std::vector<Span> inside_;
 };
 
+// Fills the brush's spans with its colour, then the pen's in the pen's mode.
+void PaintCoverage(QImage& image, const CanvasFigure& figure, std::span<const Span> brush,
+                   std::span<const Span> pen);
 // Applies a figure's coverage to the pixels, inside the clip; `inside` receives the spans
 // it changed.
 void ApplyCoverage(QImage& image, const CanvasFigure& figure,

@@ -9,14 +9,10 @@
 class PaintRecorder final : public DrawingSurface {
  public:
   void Line(TPoint from, TPoint to, const TPen& pen) override {
-    figures_.push_back({CanvasFigure::Kind::Line, from, to, pen});
+    figures_.push_back(CanvasFigure::LineOf(from, to, pen));
   }
   void Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) override {
-    figures_.push_back({CanvasFigure::Kind::Ellipse,
-                        {box.Left, box.Top},
-                        {box.Right, box.Bottom},
-                        pen,
-                        brush.Color});
+    figures_.push_back(CanvasFigure::EllipseOf(box, pen, brush));
   }
   std::vector<CanvasFigure>& Figures() { return figures_; }
 

@@ -117,12 +117,12 @@ void ClipSpans(const std::vector<Span>& spans, const std::vector<QRect>& clip,
   }
 }
 
-void FillSpans(QImage& image, const std::vector<Span>& spans, QRgb colour) {
+void FillSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
   const Rows row(image);
   for (const Span& s : spans) std::fill(row(s.y) + s.x0, row(s.y) + s.x1, colour);
 }
 
-void NotXorSpans(QImage& image, const std::vector<Span>& spans, QRgb colour) {
+void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
   const Rows row(image);
   for (const Span& s : spans) {
     QRgb* p = row(s.y);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRgb>
+#include <span>
 #include <vector>
 
 // One run of pixels on a row: x0 included, x1 excluded.
@@ -21,9 +22,9 @@ std::vector<QRect> CoverRects(std::vector<Span> spans);
 void ClipSpans(const std::vector<Span>& spans, const std::vector<QRect>& clip,
                std::vector<Span>& inside);
 
-void FillSpans(QImage& image, const std::vector<Span>& spans, QRgb colour);
+void FillSpans(QImage& image, std::span<const Span> spans, QRgb colour);
 // Each pixel becomes NOT(colour XOR pixel).
-void NotXorSpans(QImage& image, const std::vector<Span>& spans, QRgb colour);
+void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour);
 
 void CopySpans(const QImage& from, QImage& to, const std::vector<Span>& spans);
 // Where the two images differ inside the spans.

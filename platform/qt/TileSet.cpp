@@ -97,6 +97,8 @@ std::vector<Span> TileSet::SpansOf(const std::vector<int>& tiles) const {
 }
 
 void TileSet::Clip(const std::vector<Span>& spans, std::vector<Span>& inside) const {
+  // Runs are joined only among those this call adds.
+  const std::size_t first = inside.size();
   for (const Span& s : spans) {
     if (s.y < 0 || s.y >= height_) continue;
     const unsigned char* row = &tiles_[static_cast<std::size_t>(s.y / kSize) * columns_];
@@ -108,7 +110,7 @@ void TileSet::Clip(const std::vector<Span>& spans, std::vector<Span>& inside) co
         x = tileEnd;
         continue;
       }
-      if (!inside.empty() && inside.back().y == s.y && inside.back().x1 == x)
+      if (inside.size() > first && inside.back().y == s.y && inside.back().x1 == x)
         inside.back().x1 = tileEnd;
       else
         inside.push_back({s.y, x, tileEnd});

@@ -2,6 +2,8 @@
 # window manager, and finds its client area on the screen. Source after lib.sh.
 #   start_clock EXECUTABLE "YYYY-MM-DD hh:mm:ss" [LOCALE]   sets CLOCK_PID, CLOCK_WINDOW,
 #                                                            CLIENT_X, CLIENT_Y
+#   find_clock_window                                        sets CLOCK_WINDOW, CLIENT_X,
+#                                                            CLIENT_Y of a started clock
 #   client_pixel X Y FILE                                    "R G B" at client coordinates
 
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
@@ -16,6 +18,11 @@ start_clock() {
     QT_QPA_PLATFORM=xcb LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$when" \
     FAKETIME_DONT_FAKE_MONOTONIC=1 "$executable" </dev/null
   CLOCK_PID=$E2E_PID
+  find_clock_window
+}
+
+# Waits for the clock's window and finds its client area on the screen.
+find_clock_window() {
   CLOCK_WINDOW=$(wait_for_window 'Orologiaio') || exit 1
   local geometry
   geometry=$(xwininfo -id "$CLOCK_WINDOW")

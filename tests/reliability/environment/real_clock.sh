@@ -3,7 +3,9 @@
 # area on the screen. Source after tests/e2e/lib.sh.
 #   start_real_clock EXECUTABLE [NAME=VALUE...]   sets CLOCK_PID, CLOCK_WINDOW, CLIENT_X,
 #                                                 CLIENT_Y; the settings go to its environment
-#   client_pixel X Y FILE                         "R G B" at client coordinates
+#   client_pixel X Y FILE                         "R G B" at client coordinates (clock_window.sh)
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/clock_window.sh"
 
 start_real_clock() {
   local executable=$1
@@ -12,13 +14,5 @@ start_real_clock() {
   start_process clock env HOME="$E2E_TMP/home" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=Europe/Rome \
     QT_QPA_PLATFORM=xcb "$@" "$executable" </dev/null
   CLOCK_PID=$E2E_PID
-  CLOCK_WINDOW=$(wait_for_window 'Orologiaio') || exit 1
-  local geometry
-  geometry=$(xwininfo -id "$CLOCK_WINDOW")
-  CLIENT_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-  CLIENT_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-}
-
-client_pixel() {
-  pixel $((CLIENT_X + $1)) $((CLIENT_Y + $2)) "$3"
+  find_clock_window
 }
