@@ -18,9 +18,6 @@ class FigureRaster final {
     std::vector<Span> pen;
     // An ellipse's inside, less what its outline covers.
     std::vector<Span> brush;
-    // The tiles it crosses, worked out by whoever needs them.
-    std::vector<int> tiles;
-    bool tiled = false;
   };
 
   // Not-xor ellipses are left to Qt: their inside and outline both act on the pixels under

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "Forms.h"
 
@@ -30,6 +31,7 @@ void FormHost::ResizePixels(int width, int height, TColor ground) {
   pixels_.swap(resized);
   updateRegion_ &= pixels_.rect();
   faithful_ = QRegion();
+  pictureKnown_ = false;
   stale_.Reset(pixels_.width(), pixels_.height());
 }
 
@@ -60,96 +62,130 @@ QRegion FormHost::DrawableRegion() const {
 QRegion FormHost::BeginPaint(TColor ground) {
   const QRegion region = updateRegion_ & DrawableRegion();
   updateRegion_ = QRegion();
-  if (ground != shownGround_) faithful_ = QRegion();
-  if (before_.size() != pixels_.size()) before_ = QImage(pixels_.size(), QImage::Format_RGB32);
   paintRects_.assign(region.begin(), region.end());
-  paintGround_ = ground;
-  erased_.Reset(pixels_.width(), pixels_.height());
-  erasedSpans_.clear();
-  added_.clear();
-  erased_.Mark(region - faithful_, added_);
-  erased_.Mark(stale_.Marked(), added_);
-  EraseTiles(added_);
+  CollectRewrites(region, ground);
+  // The handler may look: what may not show the last paint is on the ground meanwhile.
+  if (before_.size() != pixels_.size()) before_ = QImage(pixels_.size(), QImage::Format_RGB32);
+  CopySpans(pixels_, before_, rewrites_);
+  FillSpans(pixels_, rewrites_, ToQRgb(ground));
   return region;
 }
 
-// Saves what the tiles show, for telling afterwards what changed, and erases them inside
-// the paint's region.
-void FormHost::EraseTiles(const std::vector<int>& tiles) {
-  if (tiles.empty()) return;
-  spans_.clear();
-  ClipSpans(erased_.SpansOf(tiles), paintRects_, spans_);
-  CopySpans(pixels_, before_, spans_);
-  FillSpans(pixels_, spans_, ToQRgb(paintGround_));
-  erasedSpans_.insert(erasedSpans_.end(), spans_.begin(), spans_.end());
+namespace {
+
+// The union of ranges in any order, sorted and joined where they touch.
+void Unite(std::vector<Range>& ranges, std::vector<Range>& out) {
+  out.clear();
+  std::sort(ranges.begin(), ranges.end(),
+            [](const Range& l, const Range& r) { return l.x0 < r.x0; });
+  for (const Range& r : ranges) {
+    if (!out.empty() && r.x0 <= out.back().x1)
+      out.back().x1 = std::max(out.back().x1, r.x1);
+    else
+      out.push_back(r);
+  }
 }
 
-const std::vector<int>& FormHost::TilesOf(const CanvasFigure& figure) {
-  if (!FigureRaster::Covers(figure)) {
-    const QRect r = FigureBounds(figure) & pixels_.rect();
-    std::vector<Span> rows;
-    for (int y = r.top(); y <= r.bottom(); y += TileSet::kSize)
-      rows.push_back({y, r.left(), r.right() + 1});
-    rows.push_back({r.bottom(), r.left(), r.right() + 1});
-    boundsTiles_ = erased_.TilesOf(rows);
-    return boundsTiles_;
+}  // namespace
+
+void FormHost::PaintByQt(const std::vector<CanvasFigure>& figures) {
+  const QRegion region = [&] {
+    QRegion r;
+    for (const QRect& rect : paintRects_) r += rect;
+    return r;
+  }();
+  for (const QRect& r : paintRects_)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::fill_n(reinterpret_cast<QRgb*>(pixels_.scanLine(y)) + r.left(), r.width(),
+                  ToQRgb(shownGround_));
+  for (const CanvasFigure& figure : figures) {
+    if (FigureRaster::Covers(figure))
+      ApplyCoverage(pixels_, figure, raster_.Of(figure, pixels_.size()), paintRects_, inside_);
+    else
+      PaintFigure(pixels_, figure, region);
   }
-  FigureRaster::Coverage& coverage = raster_.Of(figure, pixels_.size());
-  if (!coverage.tiled) {
-    std::vector<Span> all = coverage.pen;
-    all.insert(all.end(), coverage.brush.begin(), coverage.brush.end());
-    coverage.tiles = erased_.TilesOf(all);
-    coverage.tiled = true;
-  }
-  return coverage.tiles;
+  Show(paintRects_);
 }
 
-// Erases, to redraw, where the new figures may set pixels otherwise than the last paint
-// did: under any figure that differs from the one drawn in its place last time. Elsewhere
-// the same operations, in the same order, meet the same ground.
-void FormHost::EraseDifferences(const std::vector<CanvasFigure>& figures) {
-  added_.clear();
-  if (figures.size() != shown_.size()) {
-    QRegion all;
-    for (const QRect& r : paintRects_) all += r;
-    erased_.Mark(all, added_);
-  } else {
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-      if (figures[i] == shown_[i]) continue;
-      erased_.Mark(TilesOf(figures[i]), added_);
-      erased_.Mark(TilesOf(shown_[i]), added_);
+void FormHost::ComposeNext(const std::vector<CanvasFigure>& figures, TColor ground) {
+  strokes_.clear();
+  for (const CanvasFigure& figure : figures) {
+    const FigureRaster::Coverage& coverage = raster_.Of(figure, pixels_.size());
+    const QRgb brush = ToQRgb(figure.brush);
+    for (const Span& s : coverage.brush) strokes_.push_back({s, brush, false});
+    const QRgb pen = ToQRgb(figure.pen.Color);
+    const bool notXor = figure.pen.Mode == pmNotXor;
+    for (const Span& s : coverage.pen) strokes_.push_back({s, pen, notXor});
+  }
+  nextPicture_.Compose(pixels_.width(), pixels_.height(), ToQRgb(ground), strokes_);
+}
+
+void FormHost::CollectRewrites(const QRegion& region, TColor ground) {
+  std::vector<Span> spans = stale_.SpansOf(stale_.Marked());
+  const QRegion unknown = pictureKnown_ && ground == shownGround_ ? region - faithful_ : region;
+  for (const QRect& r : unknown)
+    for (int y = r.top(); y <= r.bottom(); ++y) spans.push_back({y, r.left(), r.right() + 1});
+  rewrites_.clear();
+  ClipSpans(spans, paintRects_, rewrites_);
+  std::sort(rewrites_.begin(), rewrites_.end(),
+            [](const Span& l, const Span& r) { return l.y < r.y; });
+}
+
+// Row by row, inside the paint's region: where the picture's runs differ from the shown
+// ones, and wherever the pixels may not show them, the pixels are set from the picture.
+void FormHost::WriteRows(const RunPicture& picture, bool compareRuns) {
+  changed_.clear();
+  const Rows row(pixels_);
+  std::size_t rewrite = 0;
+  std::size_t band = 0;
+  const auto writeRow = [&](int y) {
+    wanted_.clear();
+    if (compareRuns) DifferingRanges(shownPicture_.Row(y), picture.Row(y), wanted_);
+    for (; rewrite < rewrites_.size() && rewrites_[rewrite].y == y; ++rewrite)
+      wanted_.push_back({rewrites_[rewrite].x0, rewrites_[rewrite].x1});
+    if (wanted_.empty()) return;
+    Unite(wanted_, merged_);
+    // The region's rectangles come in bands of rows, each band sorted by column.
+    while (band < paintRects_.size() && paintRects_[band].bottom() < y) ++band;
+    std::size_t m = 0;
+    for (std::size_t k = band; k < paintRects_.size() && paintRects_[k].top() <= y; ++k) {
+      const int left = paintRects_[k].left(), right = paintRects_[k].right() + 1;
+      while (m < merged_.size() && merged_[m].x1 <= left) ++m;
+      for (std::size_t n = m; n < merged_.size() && merged_[n].x0 < right; ++n) {
+        const Range inside{std::max(merged_[n].x0, left), std::min(merged_[n].x1, right)};
+        WriteRange(row(y), picture.Row(y), y, inside, changed_);
+      }
     }
-  }
-  EraseTiles(added_);
-}
-
-void FormHost::Redraw(const CanvasFigure& figure) {
-  if (!erased_.AnyMarked(TilesOf(figure))) return;
-  if (!FigureRaster::Covers(figure)) {
-    QRegion erased;
-    for (const QRect& r : CoverRects(erasedSpans_)) erased += r;
-    PaintFigure(pixels_, figure, erased);
+  };
+  if (compareRuns) {
+    for (int y = 0; y < picture.Height(); ++y) writeRow(y);
     return;
   }
-  const FigureRaster::Coverage& coverage = raster_.Of(figure, pixels_.size());
-  const auto addErased = [&](const std::vector<Span>& spans) {
-    spans_.clear();
-    ClipSpans(spans, paintRects_, spans_);
-    erased_.Clip(spans_, inside_);
-  };
-  inside_.clear();
-  addErased(coverage.brush);
-  const std::size_t brushSpans = inside_.size();
-  addErased(coverage.pen);
-  const std::span<const Span> all(inside_);
-  PaintCoverage(pixels_, figure, all.first(brushSpans), all.subspan(brushSpans));
+  while (rewrite < rewrites_.size()) writeRow(rewrites_[rewrite].y);
 }
 
 void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures, TColor ground) {
-  EraseDifferences(figures);
-  faithful_ = figures == shown_ && ground == shownGround_ ? faithful_ + region : region;
-  shown_ = std::move(figures);
+  const bool samePaint = figures == shown_ && ground == shownGround_;
   shownGround_ = ground;
+  // What was erased for the handler is put back: the screen still shows it, and it is
+  // written over below wherever the paint differs.
+  CopySpans(before_, pixels_, rewrites_);
+  if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
+    if (samePaint && pictureKnown_) {
+      WriteRows(shownPicture_, false);
+    } else {
+      ComposeNext(figures, ground);
+      WriteRows(nextPicture_, pictureKnown_);
+      std::swap(shownPicture_, nextPicture_);
+      pictureKnown_ = true;
+    }
+    Show(CoverRects(changed_));
+  } else {
+    PaintByQt(figures);
+    pictureKnown_ = false;
+  }
+  faithful_ = samePaint ? faithful_ + region : region;
+  shown_ = std::move(figures);
   if (!stale_.Empty()) {
     // Tiles drawn on outside the region still do not show this paint.
     QRegion stale;
@@ -157,10 +193,6 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
     faithful_ -= stale - region;
     stale_.Reset(pixels_.width(), pixels_.height());
   }
-  if (erasedSpans_.empty()) return;
-  for (const CanvasFigure& figure : shown_) Redraw(figure);
-  Show(CoverRects(ChangedSpans(before_, pixels_, erasedSpans_)));
-  erasedSpans_.clear();
 }
 
 void FormHost::Show(const std::vector<QRect>& rects) {

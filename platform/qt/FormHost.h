@@ -7,6 +7,7 @@
 
 #include "FigureRaster.h"
 #include "ImageSurface.h"
+#include "RunPicture.h"
 #include "TileSet.h"
 
 class TForm;
@@ -15,9 +16,9 @@ class TForm;
 // them to the screen; clicks and size changes go back to the form.
 //
 // A paint is drawn as if on a fresh ground, but only the pixels it changes are touched and
-// handed to the screen: the form remembers the figures of its last paint and which pixels
-// still show exactly them, so a second's paint, which mostly redraws what is there, costs
-// only the border's step and the hands that moved.
+// handed to the screen: the form keeps its last paint's picture as runs of colour, and which
+// pixels still show exactly it, so a second's paint, which mostly redraws what is there,
+// costs only the border's step and the hands that moved.
 class FormHost final : public QWidget {
   Q_OBJECT
 
@@ -31,10 +32,10 @@ class FormHost final : public QWidget {
   void AddToUpdateRegion(const QRect& rect) { updateRegion_ += rect & pixels_.rect(); }
   bool UpdatePending() const { return !updateRegion_.isEmpty(); }
   // Takes the update region, less the visible controls: the region the paint covers. What
-  // of it may not show the last paint is erased at once; the rest only where the new
-  // figures differ.
+  // of it may not show the last paint is erased at once.
   QRegion BeginPaint(TColor ground);
-  // The paint's figures, drawn over the region on the ground colour.
+  // The paint's figures, drawn over the region on the ground colour: the pixels that would
+  // come out otherwise than they are are set, and only those.
   void EndPaint(const QRegion& region, std::vector<CanvasFigure> figures, TColor ground);
   // The client area less the visible controls.
   QRegion DrawableRegion() const;
@@ -50,35 +51,43 @@ class FormHost final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  const std::vector<int>& TilesOf(const CanvasFigure& figure);
-  void EraseDifferences(const std::vector<CanvasFigure>& figures);
-  void EraseTiles(const std::vector<int>& tiles);
-  void Redraw(const CanvasFigure& figure);
+  // Paints on which some figure has no coverage of its own: drawn by Qt over the region.
+  void PaintByQt(const std::vector<CanvasFigure>& figures);
+  void ComposeNext(const std::vector<CanvasFigure>& figures, TColor ground);
+  // The spans of the region that may not show the last paint's picture: all of them are
+  // written.
+  void CollectRewrites(const QRegion& region, TColor ground);
+  void WriteRows(const RunPicture& picture, bool compareRuns);
   void Show(const std::vector<QRect>& rects);
 
   TForm& form_;
   QImage pixels_;
+  // What the rewritten spans showed before the paint.
   QImage before_;
   QRegion updateRegion_;
   FigureRaster raster_;
   ImageSurface windowSurface_;
-  // The last paint's figures and ground, and the pixels that show them and nothing else.
+  // The last paint's figures and ground, their picture, and the pixels that show them and
+  // nothing else.
   std::vector<CanvasFigure> shown_;
   TColor shownGround_ = clBlack;
+  RunPicture shownPicture_;
+  bool pictureKnown_ = false;
   QRegion faithful_;
   mutable std::vector<QRect> drawableHoles_;
   mutable QRegion drawable_;
   mutable QSize drawableSize_;
   // Tiles drawn on outside a paint since the last one.
   TileSet stale_;
-  // The paint under way: its region and ground, and the tiles of it erased to redraw.
-  std::vector<QRect> paintRects_;
-  TColor paintGround_ = clBlack;
-  TileSet erased_;
-  std::vector<Span> erasedSpans_;
   std::vector<int> added_;
-  std::vector<int> boundsTiles_;
-  std::vector<Span> spans_;
+  // The paint under way, and scratch for it.
+  std::vector<QRect> paintRects_;
+  RunPicture nextPicture_;
+  std::vector<RunPicture::Stroke> strokes_;
+  std::vector<Span> rewrites_;
+  std::vector<Range> wanted_;
+  std::vector<Range> merged_;
+  std::vector<Span> changed_;
   std::vector<Span> inside_;
   bool leftPressed_ = false;
 };

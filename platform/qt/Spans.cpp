@@ -12,20 +12,6 @@ namespace {
 constexpr int kBandRows = 16;
 constexpr int kJoinGap = 8;
 
-// Rows by plain arithmetic: QImage::scanLine checks for sharing on every call.
-struct Rows {
-  explicit Rows(QImage& image) : base(image.bits()), stride(image.bytesPerLine()) {}
-  QRgb* operator()(int y) const { return reinterpret_cast<QRgb*>(base + y * stride); }
-  uchar* base;
-  qsizetype stride;
-};
-struct ConstRows {
-  explicit ConstRows(const QImage& image) : base(image.constBits()), stride(image.bytesPerLine()) {}
-  const QRgb* operator()(int y) const { return reinterpret_cast<const QRgb*>(base + y * stride); }
-  const uchar* base;
-  qsizetype stride;
-};
-
 // Joins a band's rectangle to the one above it when both span about the same columns: a
 // vertical strip becomes one rectangle, and one request to the display, instead of one
 // per band.
@@ -131,34 +117,10 @@ void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
 }
 
 void CopySpans(const QImage& from, QImage& to, const std::vector<Span>& spans) {
-  const ConstRows source(from);
+  const uchar* source = from.constBits();
+  const qsizetype stride = from.bytesPerLine();
   const Rows target(to);
   for (const Span& s : spans)
-    std::memcpy(target(s.y) + s.x0, source(s.y) + s.x0, (s.x1 - s.x0) * sizeof(QRgb));
-}
-
-std::vector<Span> ChangedSpans(const QImage& before, const QImage& after,
-                               const std::vector<Span>& spans) {
-  std::vector<Span> changed;
-  const ConstRows rowBefore(before), rowAfter(after);
-  for (const Span& s : spans) {
-    const QRgb* a = rowBefore(s.y);
-    const QRgb* b = rowAfter(s.y);
-    if (std::memcmp(a + s.x0, b + s.x0, (s.x1 - s.x0) * sizeof(QRgb)) == 0) continue;
-    int x = s.x0;
-    while (x < s.x1) {
-      while (x + 8 <= s.x1 && std::memcmp(a + x, b + x, 8 * sizeof(QRgb)) == 0) x += 8;
-      while (x < s.x1 && a[x] == b[x]) ++x;
-      if (x == s.x1) break;
-      const int x0 = x;
-      int last = x;
-      while (x < s.x1 && x - last <= kJoinGap) {
-        if (a[x] != b[x]) last = x;
-        ++x;
-      }
-      changed.push_back({s.y, x0, last + 1});
-      x = last + 1;
-    }
-  }
-  return changed;
+    std::memcpy(target(s.y) + s.x0, source + s.y * stride + s.x0 * sizeof(QRgb),
+                (s.x1 - s.x0) * sizeof(QRgb));
 }

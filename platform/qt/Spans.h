@@ -13,6 +13,14 @@ struct Span {
   int x1 = 0;
 };
 
+// Rows by plain arithmetic: QImage::scanLine checks for sharing on every call.
+struct Rows {
+  explicit Rows(QImage& image) : base(image.bits()), stride(image.bytesPerLine()) {}
+  QRgb* operator()(int y) const { return reinterpret_cast<QRgb*>(base + y * stride); }
+  uchar* base;
+  qsizetype stride;
+};
+
 // A few rectangles that cover every span, none overlapping another. Spans are grouped in
 // bands of rows, so a thin slanted line becomes a staircase of small rectangles instead of
 // its whole bounding box.
@@ -27,6 +35,3 @@ void FillSpans(QImage& image, std::span<const Span> spans, QRgb colour);
 void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour);
 
 void CopySpans(const QImage& from, QImage& to, const std::vector<Span>& spans);
-// Where the two images differ inside the spans.
-std::vector<Span> ChangedSpans(const QImage& before, const QImage& after,
-                               const std::vector<Span>& spans);

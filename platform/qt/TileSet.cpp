@@ -16,15 +16,6 @@ void TileSet::Reset(int width, int height) {
   marked_.clear();
 }
 
-void TileSet::Mark(const std::vector<int>& tiles, std::vector<int>& added) {
-  for (const int t : tiles) {
-    if (t < 0 || t >= static_cast<int>(tiles_.size()) || tiles_[t]) continue;
-    tiles_[t] = 1;
-    marked_.push_back(t);
-    added.push_back(t);
-  }
-}
-
 void TileSet::Mark(const std::vector<Span>& spans, std::vector<int>& added) {
   for (const Span& s : spans) {
     if (s.y < 0 || s.y >= height_) continue;
@@ -37,32 +28,6 @@ void TileSet::Mark(const std::vector<Span>& spans, std::vector<int>& added) {
       added.push_back(t);
     }
   }
-}
-
-void TileSet::Mark(const QRegion& region, std::vector<int>& added) {
-  std::vector<int> tiles;
-  for (const QRect& r : region& QRect(0, 0, width_, height_))
-    for (int ty = r.top() / kSize; ty <= r.bottom() / kSize; ++ty)
-      for (int tx = r.left() / kSize; tx <= r.right() / kSize; ++tx)
-        tiles.push_back(ty * columns_ + tx);
-  Mark(tiles, added);
-}
-
-bool TileSet::AnyMarked(const std::vector<int>& tiles) const {
-  return std::any_of(tiles.begin(), tiles.end(), [&](int t) { return tiles_[t] != 0; });
-}
-
-std::vector<int> TileSet::TilesOf(const std::vector<Span>& spans) const {
-  std::vector<int> tiles;
-  for (const Span& s : spans) {
-    if (s.y < 0 || s.y >= height_) continue;
-    const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, width_);
-    for (int tx = x0 / kSize; tx <= (x1 - 1) / kSize && x0 < x1; ++tx)
-      tiles.push_back(s.y / kSize * columns_ + tx);
-  }
-  std::sort(tiles.begin(), tiles.end());
-  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
-  return tiles;
 }
 
 std::vector<Span> TileSet::SpansOf(const std::vector<int>& tiles) const {
@@ -94,27 +59,4 @@ std::vector<Span> TileSet::SpansOf(const std::vector<int>& tiles) const {
       for (const Span& run : runs) spans.push_back({y, run.x0, run.x1});
   }
   return spans;
-}
-
-void TileSet::Clip(const std::vector<Span>& spans, std::vector<Span>& inside) const {
-  // Runs are joined only among those this call adds.
-  const std::size_t first = inside.size();
-  for (const Span& s : spans) {
-    if (s.y < 0 || s.y >= height_) continue;
-    const unsigned char* row = &tiles_[static_cast<std::size_t>(s.y / kSize) * columns_];
-    int x = std::max(s.x0, 0);
-    const int end = std::min(s.x1, width_);
-    while (x < end) {
-      const int tx = x / kSize, tileEnd = std::min((tx + 1) * kSize, end);
-      if (!row[tx]) {
-        x = tileEnd;
-        continue;
-      }
-      if (inside.size() > first && inside.back().y == s.y && inside.back().x1 == x)
-        inside.back().x1 = tileEnd;
-      else
-        inside.push_back({s.y, x, tileEnd});
-      x = tileEnd;
-    }
-  }
 }

@@ -1,29 +1,21 @@
 #pragma once
 
-#include <QRegion>
 #include <vector>
 
 #include "Spans.h"
 
-// A set of 8 × 8 tiles of a form's pixels: where a paint erases and redraws. Coarse on
-// purpose: marking a figure costs one byte per tile it crosses, however many rows it has.
+// A set of 8 × 8 tiles of a form's pixels: where drawing outside a paint has been. Coarse on
+// purpose: marking a stroke costs one byte per tile it crosses.
 class TileSet final {
  public:
   static constexpr int kSize = 8;
 
   void Reset(int width, int height);
   bool Empty() const { return marked_.empty(); }
-  // Marks the tiles; `added` receives the ones that were not marked yet.
-  void Mark(const std::vector<int>& tiles, std::vector<int>& added);
+  // Marks the tiles the spans cross; `added` receives the ones that were not marked yet.
   void Mark(const std::vector<Span>& spans, std::vector<int>& added);
-  void Mark(const QRegion& region, std::vector<int>& added);
-  bool AnyMarked(const std::vector<int>& tiles) const;
-  // The tiles the spans cross, each once.
-  std::vector<int> TilesOf(const std::vector<Span>& spans) const;
   // The rows of the tiles, as spans: whole tiles, cut at the right and bottom edges.
   std::vector<Span> SpansOf(const std::vector<int>& tiles) const;
-  // The parts of the spans on marked tiles.
-  void Clip(const std::vector<Span>& spans, std::vector<Span>& inside) const;
   const std::vector<int>& Marked() const { return marked_; }
 
  private:
