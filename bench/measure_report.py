@@ -4,6 +4,7 @@ from dataclasses import dataclass, field
 from statistics import median
 
 CLOCK = "Velmora_3"
+FLOOR = "Qt floor"
 RSS_LIMIT_MB = 25.0
 SWITCHES_LIMIT = 2.0
 
@@ -59,12 +60,12 @@ def _ratio(value, reference):
     return value / reference if reference > 0 else float("inf")
 
 
-def figures_table(clock, references):
+def figures_table(clock, references, floor):
     lines = [
         _row(["program"] + [title for title, _, _ in _COLUMNS]),
         _row(["---"] * (len(_COLUMNS) + 1)),
     ]
-    for f in [clock] + references:
+    for f in [clock] + references + [floor]:
         lines.append(_row([f"`{f.label}`"] + [fmt.format(getattr(f, a)) for _, a, fmt in _COLUMNS]))
     ratios = []
     for _, attribute, _ in _COLUMNS:
@@ -107,6 +108,35 @@ def targets_table(clock, references):
     met = sum(1 for *_, ok in rows if ok)
     lines.append("")
     lines.append(f"{met} of {len(rows)} targets met.")
+    return "\n".join(lines)
+
+
+def beyond_floor_table(clock, references, floor):
+    """What the clock costs beyond Qt's floor, set against the cheaper xclock."""
+    rows = [
+        ("client CPU /min", "client_cpu_ms", "{:.1f} ms"),
+        ("X server CPU /min", "server_cpu_ms", "{:.1f} ms"),
+        ("RSS", "rss_mb", "{:.1f} MB"),
+        ("exec to first paint (median)", "first_paint_ms", "{:.1f} ms"),
+    ]
+    lines = [
+        _row(["figure", CLOCK, FLOOR, f"{CLOCK} beyond the floor", "cheaper xclock"]),
+        _row(["---"] * 5),
+    ]
+    for title, attribute, fmt in rows:
+        value, base = getattr(clock, attribute), getattr(floor, attribute)
+        reference = _cheaper(references, attribute)
+        lines.append(
+            _row(
+                [
+                    title,
+                    fmt.format(value),
+                    fmt.format(base),
+                    fmt.format(value - base),
+                    f"{fmt.format(getattr(reference, attribute))} (`{reference.label}`)",
+                ]
+            )
+        )
     return "\n".join(lines)
 
 

@@ -32,6 +32,10 @@ void FormHost::ResizePixels(int width, int height, TColor ground) {
   updateRegion_ &= pixels_.rect();
   faithful_ = QRegion();
   pictureKnown_ = false;
+  // A paint under way has nothing left to put back, and no more room.
+  rewrites_.clear();
+  saved_.clear();
+  for (QRect& r : paintRects_) r &= pixels_.rect();
   stale_.Reset(pixels_.width(), pixels_.height());
 }
 
@@ -65,8 +69,7 @@ QRegion FormHost::BeginPaint(TColor ground) {
   paintRects_.assign(region.begin(), region.end());
   CollectRewrites(region, ground);
   // The handler may look: what may not show the last paint is on the ground meanwhile.
-  if (before_.size() != pixels_.size()) before_ = QImage(pixels_.size(), QImage::Format_RGB32);
-  CopySpans(pixels_, before_, rewrites_);
+  SaveSpans(pixels_, rewrites_, saved_);
   FillSpans(pixels_, rewrites_, ToQRgb(ground));
   return region;
 }
@@ -169,7 +172,7 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
   shownGround_ = ground;
   // What was erased for the handler is put back: the screen still shows it, and it is
   // written over below wherever the paint differs.
-  CopySpans(before_, pixels_, rewrites_);
+  RestoreSpans(saved_, rewrites_, pixels_);
   if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
     if (samePaint && pictureKnown_) {
       WriteRows(shownPicture_, false);

@@ -62,8 +62,8 @@ class FormHost final : public QWidget {
 
   TForm& form_;
   QImage pixels_;
-  // What the rewritten spans showed before the paint.
-  QImage before_;
+  // What the rewritten spans showed before the paint, one after another.
+  std::vector<QRgb> saved_;
   QRegion updateRegion_;
   FigureRaster raster_;
   ImageSurface windowSurface_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -116,11 +115,19 @@ void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
   }
 }
 
-void CopySpans(const QImage& from, QImage& to, const std::vector<Span>& spans) {
-  const uchar* source = from.constBits();
-  const qsizetype stride = from.bytesPerLine();
-  const Rows target(to);
-  for (const Span& s : spans)
-    std::memcpy(target(s.y) + s.x0, source + s.y * stride + s.x0 * sizeof(QRgb),
-                (s.x1 - s.x0) * sizeof(QRgb));
+void SaveSpans(const QImage& image, const std::vector<Span>& spans, std::vector<QRgb>& saved) {
+  saved.clear();
+  for (const Span& s : spans) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(s.y));
+    saved.insert(saved.end(), row + s.x0, row + s.x1);
+  }
+}
+
+void RestoreSpans(const std::vector<QRgb>& saved, const std::vector<Span>& spans, QImage& image) {
+  const Rows row(image);
+  auto from = saved.begin();
+  for (const Span& s : spans) {
+    std::copy(from, from + (s.x1 - s.x0), row(s.y) + s.x0);
+    from += s.x1 - s.x0;
+  }
 }

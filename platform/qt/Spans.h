@@ -34,4 +34,6 @@ void FillSpans(QImage& image, std::span<const Span> spans, QRgb colour);
 // Each pixel becomes NOT(colour XOR pixel).
 void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour);
 
-void CopySpans(const QImage& from, QImage& to, const std::vector<Span>& spans);
+// The spans' pixels, one span after another, and back.
+void SaveSpans(const QImage& image, const std::vector<Span>& spans, std::vector<QRgb>& saved);
+void RestoreSpans(const std::vector<QRgb>& saved, const std::vector<Span>& spans, QImage& image);

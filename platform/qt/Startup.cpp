@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "FormatSettings.h"
 #include "Forms.h"
+#include "IconFile.h"
 #include "QtMessageLoop.h"
 #include "SessionBusProbe.h"
 #include "SettingsWatcher.h"
@@ -134,7 +134,7 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   state_ = std::make_unique<State>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora/MAINICON.xpm")));
+  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
   MessageLoop::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 #include "FixedFrameHints.h"
 #include "FormHost.h"
 #include "FormReader.h"
 #include "HintStyle.h"
+#include "IconFile.h"
 #include "MessageLoop.h"
 #include "PaintRecorder.h"
 
@@ -151,7 +151,7 @@ void TForm::Loaded() {
   // The window starts on its own ground, which shows under the controls' rounded corners
   // where no paint reaches.
   host_->FillPixels(color_);
-  if (!IconFile.empty()) host_->setWindowIcon(QIcon(QString::fromStdString(IconFile)));
+  if (!IconFile.empty()) host_->setWindowIcon(IconFromFile(QString::fromStdString(IconFile)));
   for (TControl* control : controls_) control->Loaded();
 }
 
