@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -76,16 +77,25 @@ QRegion FormHost::BeginPaint(TColor ground) {
 
 namespace {
 
-// The union of ranges in any order, sorted and joined where they touch.
-void Unite(std::vector<Range>& ranges, std::vector<Range>& out) {
+// The union of ranges and of a row's spans, both sorted by where they begin, joined where
+// they touch.
+void Unite(const std::vector<Range>& ranges, std::span<const Span> spans, std::vector<Range>& out) {
   out.clear();
-  std::sort(ranges.begin(), ranges.end(),
-            [](const Range& l, const Range& r) { return l.x0 < r.x0; });
-  for (const Range& r : ranges) {
-    if (!out.empty() && r.x0 <= out.back().x1)
-      out.back().x1 = std::max(out.back().x1, r.x1);
+  const auto add = [&](int x0, int x1) {
+    if (!out.empty() && x0 <= out.back().x1)
+      out.back().x1 = std::max(out.back().x1, x1);
     else
-      out.push_back(r);
+      out.push_back({x0, x1});
+  };
+  std::size_t i = 0, j = 0;
+  while (i < ranges.size() || j < spans.size()) {
+    if (j == spans.size() || (i < ranges.size() && ranges[i].x0 <= spans[j].x0)) {
+      add(ranges[i].x0, ranges[i].x1);
+      ++i;
+    } else {
+      add(spans[j].x0, spans[j].x1);
+      ++j;
+    }
   }
 }
 
@@ -131,7 +141,7 @@ void FormHost::CollectRewrites(const QRegion& region, TColor ground) {
   rewrites_.clear();
   ClipSpans(spans, paintRects_, rewrites_);
   std::sort(rewrites_.begin(), rewrites_.end(),
-            [](const Span& l, const Span& r) { return l.y < r.y; });
+            [](const Span& l, const Span& r) { return l.y != r.y ? l.y < r.y : l.x0 < r.x0; });
 }
 
 // Row by row, inside the paint's region: where the picture's runs differ from the shown
@@ -144,10 +154,10 @@ void FormHost::WriteRows(const RunPicture& picture, bool compareRuns) {
   const auto writeRow = [&](int y) {
     wanted_.clear();
     if (compareRuns) DifferingRanges(shownPicture_.Row(y), picture.Row(y), wanted_);
-    for (; rewrite < rewrites_.size() && rewrites_[rewrite].y == y; ++rewrite)
-      wanted_.push_back({rewrites_[rewrite].x0, rewrites_[rewrite].x1});
-    if (wanted_.empty()) return;
-    Unite(wanted_, merged_);
+    const std::size_t first = rewrite;
+    while (rewrite < rewrites_.size() && rewrites_[rewrite].y == y) ++rewrite;
+    if (wanted_.empty() && first == rewrite) return;
+    Unite(wanted_, std::span(rewrites_).subspan(first, rewrite - first), merged_);
     // The region's rectangles come in bands of rows, each band sorted by column.
     while (band < paintRects_.size() && paintRects_[band].bottom() < y) ++band;
     std::size_t m = 0;
@@ -173,6 +183,10 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
   // What was erased for the handler is put back: the screen still shows it, and it is
   // written over below wherever the paint differs.
   RestoreSpans(saved_, rewrites_, pixels_);
+  // A whole window's worth, after a first paint or a resize, is not kept for the seconds'
+  // small ones.
+  constexpr std::size_t kKeptSaved = 16384;
+  if (saved_.capacity() > kKeptSaved) std::vector<QRgb>().swap(saved_);
   if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
     if (samePaint && pictureKnown_) {
       WriteRows(shownPicture_, false);
@@ -208,10 +222,34 @@ DrawingSurface& FormHost::WindowSurface() {
 }
 
 void FormHost::paintEvent(QPaintEvent* event) {
-  // A few rows at a time: Qt hands a copy of many rows to a pool of threads, and waking
-  // them costs more than the copy.
-  constexpr int kRowsPerCopy = 48;
   QPainter painter(this);
+  // Where the window's backing store is a 32-bit image, one pixel to a pixel, rows
+  // are copied straight into it: a painter's image copy costs more than the rows it moves,
+  // and Qt hands one of many rows to a pool of threads.
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  const QTransform toDevice = painter.deviceTransform();
+  if (device && device->devType() == QInternal::Image &&
+      toDevice.type() <= QTransform::TxTranslate) {
+    QImage& store = *static_cast<QImage*>(device);
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    // The pixels are opaque, so they read the same in any of the three 32-bit layouts.
+    const bool sameLayout = store.format() == QImage::Format_RGB32 ||
+                            store.format() == QImage::Format_ARGB32 ||
+                            store.format() == QImage::Format_ARGB32_Premultiplied;
+    if (sameLayout && store.devicePixelRatio() == 1.0 && store.isDetached()) {
+      const Rows target(store);
+      for (const QRect& rect : event->region()) {
+        const QRect inStore = rect.translated(offset) & store.rect();
+        const QRect from = inStore.translated(-offset) & pixels_.rect();
+        for (int y = from.top(); y <= from.bottom(); ++y)
+          std::copy_n(reinterpret_cast<const QRgb*>(pixels_.constScanLine(y)) + from.left(),
+                      from.width(), target(y + offset.y()) + from.left() + offset.x());
+      }
+      return;
+    }
+  }
+  // A few rows at a time, for the same pool of threads.
+  constexpr int kRowsPerCopy = 48;
   for (const QRect& rect : event->region()) {
     for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerCopy) {
       const QRect rows(rect.left(), top, rect.width(), qMin(kRowsPerCopy, rect.bottom() + 1 - top));

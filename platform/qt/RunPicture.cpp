@@ -101,5 +101,12 @@ void WriteRange(QRgb* pixels, const Runs& runs, int y, Range range, std::vector<
       last = x;
     }
   }
-  if (first >= 0) changed.push_back({y, first, last + 1});
+  if (first < 0) return;
+  // Close changes on a row are handed on together: each rectangle costs the display a request.
+  constexpr int kJoinGap = 8;
+  if (!changed.empty() && changed.back().y == y && first - changed.back().x1 <= kJoinGap &&
+      first >= changed.back().x1)
+    changed.back().x1 = last + 1;
+  else
+    changed.push_back({y, first, last + 1});
 }

@@ -47,6 +47,7 @@ struct Range {
 void DifferingRanges(const std::vector<RunPicture::Run>& a, const std::vector<RunPicture::Run>& b,
                      std::vector<Range>& out);
 // Sets the pixels of the range to the row's runs; appends a span from the first to the
-// last pixel that changed, if any did.
+// last pixel that changed, if any did, or stretches the last span to it when that ends
+// just before on the same row.
 void WriteRange(QRgb* pixels, const std::vector<RunPicture::Run>& runs, int y, Range range,
                 std::vector<Span>& changed);
