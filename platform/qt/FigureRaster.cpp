@@ -78,10 +78,22 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
   return cache_.emplace(key, std::move(coverage)).first->second;
 }
 
+FigureRaster::FigureRaster()
+    : axisLines_([](const CanvasFigure& line, QSize size) {
+        QImage mask(size, QImage::Format_Grayscale8);
+        mask.fill(0);
+        return Marks(mask, line, mask.rect()).pen;
+      }) {}
+
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
-  const QRect area = FigureBounds(figure) & scratch_.rect();
+  if (std::optional<std::vector<Span>> spans = axisLines_.Of(figure, scratch_.rect()))
+    return {std::move(*spans), {}};
+  return Marks(scratch_, figure, FigureBounds(figure) & scratch_.rect());
+}
+
+FigureRaster::Coverage FigureRaster::Marks(QImage& mask, const CanvasFigure& figure, QRect area) {
   {
-    QPainter painter(&scratch_);
+    QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
@@ -96,7 +108,7 @@ FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
   }
   Coverage coverage;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    uchar* row = scratch_.scanLine(y);
+    uchar* row = mask.scanLine(y);
     int x = area.left();
     while (x <= area.right()) {
       const uchar mark = row[x];

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "AxisLine.h"
 #include "CanvasFigure.h"
 #include "Spans.h"
 
@@ -14,6 +15,8 @@
 // stroking a wide round-capped path again.
 class FigureRaster final {
  public:
+  FigureRaster();
+
   struct Coverage {
     std::vector<Span> pen;
     // An ellipse's inside, less what its outline covers.
@@ -38,6 +41,11 @@ class FigureRaster final {
  private:
   using Key = std::tuple<int, int, int, int, int, int>;
   Coverage Rasterise(const CanvasFigure& figure);
+  // Qt's pixels of the figure inside the area of the mask, which is clear there before and
+  // after.
+  static Coverage Marks(QImage& mask, const CanvasFigure& figure, QRect area);
+
+  AxisLines axisLines_;
 
   QImage scratch_;
   std::map<Key, Coverage> cache_;

@@ -66,6 +66,33 @@ TEST(Coverage, DrawsWhatQtDraws) {
   }
 }
 
+// Lines along a row or a column are built from a model of their caps, not stroked: they
+// too must set exactly Qt's pixels, at every pen width, length, direction and position.
+TEST(Coverage, AxisLinesDrawWhatQtDraws) {
+  std::mt19937 random(33);
+  const QSize size(260, 200);
+  QRegion clip(0, 0, size.width(), size.height());
+  clip -= QRect(100, 80, 20, 20);
+  QImage cached = Ground(random, size);
+  QImage reference = cached;
+  ImageSurface surface(cached, clip);
+  for (int i = 0; i < 2000; ++i) {
+    CanvasFigure line;
+    line.pen.Width = 1 + static_cast<int>(random() % 14);
+    line.pen.Color = RGB(random() % 256, random() % 256, random() % 256);
+    line.pen.Mode = random() % 2 ? pmNotXor : pmCopy;
+    const int length = static_cast<int>(random() % 300) * (random() % 2 ? 1 : -1);
+    line.a = {static_cast<int>(random() % 320) - 30, static_cast<int>(random() % 260) - 30};
+    line.b =
+        random() % 2 ? TPoint{line.a.x + length, line.a.y} : TPoint{line.a.x, line.a.y + length};
+    surface.Draw(line);
+    PaintFigure(reference, line, clip);
+    ASSERT_EQ(cached, reference) << "line " << i << " from " << line.a.x << "," << line.a.y
+                                 << " to " << line.b.x << "," << line.b.y << " width "
+                                 << line.pen.Width;
+  }
+}
+
 TEST(Coverage, RectanglesCoverEverySpan) {
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
