@@ -13,7 +13,10 @@ constexpr int kPenMark = 255;
 constexpr int kBrushMark = 128;
 // Above this many spans the cache starts again: a day's hour-hand positions should not pile up.
 constexpr std::size_t kMaxSpansHeld = 200000;
-constexpr int kBandRows = 24;
+// Qt shares out a fill of more than 95 spans among a pool of threads, and waking them
+// costs more than the fill: a line has one span a row, an ellipse up to three.
+constexpr int kLineBandRows = 90;
+constexpr int kEllipseBandRows = 24;
 
 void Draw(QPainter& painter, const CanvasFigure& figure) {
   if (figure.kind == CanvasFigure::Kind::Line) {
@@ -99,10 +102,10 @@ FigureRaster::Coverage FigureRaster::Marks(QImage& mask, const CanvasFigure& fig
     painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
     if (figure.kind == CanvasFigure::Kind::Ellipse)
       painter.setBrush(QColor(kBrushMark, kBrushMark, kBrushMark));
-    // In bands of rows: Qt hands a fill of many spans to a pool of threads, and waking
-    // them costs more than the fill.
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-      painter.setClipRect(QRect(area.left(), top, area.width(), kBandRows));
+    // In bands of rows, for the pool of threads.
+    const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+      painter.setClipRect(QRect(area.left(), top, area.width(), band));
       Draw(painter, figure);
     }
   }
