@@ -32,7 +32,6 @@ void FormHost::ResizePixels(int width, int height, TColor ground) {
   pixels_.swap(resized);
   updateRegion_ &= pixels_.rect();
   faithful_ = QRegion();
-  pictureKnown_ = false;
   // A paint under way has nothing left to put back, and no more room.
   rewrites_.clear();
   saved_.clear();
@@ -77,26 +76,33 @@ QRegion FormHost::BeginPaint(TColor ground) {
 
 namespace {
 
-// The union of ranges and of a row's spans, both sorted by where they begin, joined where
-// they touch.
-void Unite(const std::vector<Range>& ranges, std::span<const Span> spans, std::vector<Range>& out) {
+// The union of a row's few ranges, sorted and joined where they touch.
+void Unite(std::vector<Range>& ranges, std::vector<Range>& out) {
+  for (std::size_t i = 1; i < ranges.size(); ++i)
+    for (std::size_t j = i; j > 0 && ranges[j].x0 < ranges[j - 1].x0; --j)
+      std::swap(ranges[j], ranges[j - 1]);
   out.clear();
-  const auto add = [&](int x0, int x1) {
-    if (!out.empty() && x0 <= out.back().x1)
-      out.back().x1 = std::max(out.back().x1, x1);
+  for (const Range& r : ranges) {
+    if (!out.empty() && r.x0 <= out.back().x1)
+      out.back().x1 = std::max(out.back().x1, r.x1);
     else
-      out.push_back({x0, x1});
-  };
-  std::size_t i = 0, j = 0;
-  while (i < ranges.size() || j < spans.size()) {
-    if (j == spans.size() || (i < ranges.size() && ranges[i].x0 <= spans[j].x0)) {
-      add(ranges[i].x0, ranges[i].x1);
-      ++i;
-    } else {
-      add(spans[j].x0, spans[j].x1);
-      ++j;
-    }
+      out.push_back(r);
   }
+}
+
+// Indices of the items bucketed by row in one stable pass, rows outside the height left out:
+// row y's are order[starts[y]] up to order[starts[y + 1]].
+template <typename Item, typename RowOf>
+void BucketByRow(const std::vector<Item>& items, int height, RowOf rowOf, std::vector<int>& starts,
+                 std::vector<int>& order) {
+  starts.assign(height + 1, 0);
+  for (const Item& item : items)
+    if (const int y = rowOf(item); y >= 0 && y < height) ++starts[y + 1];
+  for (int y = 0; y < height; ++y) starts[y + 1] += starts[y];
+  order.resize(starts[height]);
+  std::vector<int> next(starts.begin(), starts.end() - 1);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (const int y = rowOf(items[i]); y >= 0 && y < height) order[next[y]++] = static_cast<int>(i);
 }
 
 }  // namespace
@@ -120,7 +126,41 @@ void FormHost::PaintByQt(const std::vector<CanvasFigure>& figures) {
   Show(paintRects_);
 }
 
-void FormHost::ComposeNext(const std::vector<CanvasFigure>& figures, TColor ground) {
+void FormHost::CollectTargets(const std::vector<CanvasFigure>& figures, bool samePaint) {
+  targets_ = rewrites_;
+  if (samePaint) return;
+  const auto covered = [&](const CanvasFigure& figure) {
+    const FigureRaster::Coverage& coverage = raster_.Of(figure, pixels_.size());
+    targets_.insert(targets_.end(), coverage.brush.begin(), coverage.brush.end());
+    targets_.insert(targets_.end(), coverage.pen.begin(), coverage.pen.end());
+  };
+  if (figures.size() == shown_.size() &&
+      std::all_of(shown_.begin(), shown_.end(), FigureRaster::Covers)) {
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      if (figures[i] == shown_[i]) continue;
+      covered(shown_[i]);
+      covered(figures[i]);
+    }
+    return;
+  }
+  for (const QRect& r : paintRects_)
+    for (int y = r.top(); y <= r.bottom(); ++y) targets_.push_back({y, r.left(), r.right() + 1});
+}
+
+void FormHost::CollectRewrites(const QRegion& region, TColor ground) {
+  std::vector<Span> spans = stale_.SpansOf(stale_.Marked());
+  const QRegion unknown = ground == shownGround_ ? region - faithful_ : region;
+  for (const QRect& r : unknown)
+    for (int y = r.top(); y <= r.bottom(); ++y) spans.push_back({y, r.left(), r.right() + 1});
+  rewrites_.clear();
+  ClipSpans(spans, paintRects_, rewrites_);
+  std::sort(rewrites_.begin(), rewrites_.end(),
+            [](const Span& l, const Span& r) { return l.y != r.y ? l.y < r.y : l.x0 < r.x0; });
+}
+
+// Row by row, inside the paint's region and the targets: the colours the paint's strokes
+// give, worked out as runs over each target range and written where the pixels differ.
+void FormHost::WriteTargets(const std::vector<CanvasFigure>& figures, TColor ground) {
   strokes_.clear();
   for (const CanvasFigure& figure : figures) {
     const FigureRaster::Coverage& coverage = raster_.Of(figure, pixels_.size());
@@ -130,34 +170,24 @@ void FormHost::ComposeNext(const std::vector<CanvasFigure>& figures, TColor grou
     const bool notXor = figure.pen.Mode == pmNotXor;
     for (const Span& s : coverage.pen) strokes_.push_back({s, pen, notXor});
   }
-  nextPicture_.Compose(pixels_.width(), pixels_.height(), ToQRgb(ground), strokes_);
-}
+  const int height = pixels_.height();
+  BucketByRow(
+      strokes_, height, [](const Stroke& s) { return s.span.y; }, strokeStarts_, strokeOrder_);
+  BucketByRow(
+      targets_, height, [](const Span& s) { return s.y; }, targetStarts_, targetOrder_);
 
-void FormHost::CollectRewrites(const QRegion& region, TColor ground) {
-  std::vector<Span> spans = stale_.SpansOf(stale_.Marked());
-  const QRegion unknown = pictureKnown_ && ground == shownGround_ ? region - faithful_ : region;
-  for (const QRect& r : unknown)
-    for (int y = r.top(); y <= r.bottom(); ++y) spans.push_back({y, r.left(), r.right() + 1});
-  rewrites_.clear();
-  ClipSpans(spans, paintRects_, rewrites_);
-  std::sort(rewrites_.begin(), rewrites_.end(),
-            [](const Span& l, const Span& r) { return l.y != r.y ? l.y < r.y : l.x0 < r.x0; });
-}
-
-// Row by row, inside the paint's region: where the picture's runs differ from the shown
-// ones, and wherever the pixels may not show them, the pixels are set from the picture.
-void FormHost::WriteRows(const RunPicture& picture, bool compareRuns) {
   changed_.clear();
   const Rows row(pixels_);
-  std::size_t rewrite = 0;
+  const QRgb groundColour = ToQRgb(ground);
   std::size_t band = 0;
-  const auto writeRow = [&](int y) {
+  for (int y = 0; y < height; ++y) {
+    if (targetStarts_[y] == targetStarts_[y + 1]) continue;
     wanted_.clear();
-    if (compareRuns) DifferingRanges(shownPicture_.Row(y), picture.Row(y), wanted_);
-    const std::size_t first = rewrite;
-    while (rewrite < rewrites_.size() && rewrites_[rewrite].y == y) ++rewrite;
-    if (wanted_.empty() && first == rewrite) return;
-    Unite(wanted_, std::span(rewrites_).subspan(first, rewrite - first), merged_);
+    for (int k = targetStarts_[y]; k < targetStarts_[y + 1]; ++k) {
+      const Span& t = targets_[targetOrder_[k]];
+      wanted_.push_back({t.x0, t.x1});
+    }
+    Unite(wanted_, merged_);
     // The region's rectangles come in bands of rows, each band sorted by column.
     while (band < paintRects_.size() && paintRects_[band].bottom() < y) ++band;
     std::size_t m = 0;
@@ -166,15 +196,18 @@ void FormHost::WriteRows(const RunPicture& picture, bool compareRuns) {
       while (m < merged_.size() && merged_[m].x1 <= left) ++m;
       for (std::size_t n = m; n < merged_.size() && merged_[n].x0 < right; ++n) {
         const Range inside{std::max(merged_[n].x0, left), std::min(merged_[n].x1, right)};
-        WriteRange(row(y), picture.Row(y), y, inside, changed_);
+        if (inside.x0 >= inside.x1) continue;
+        runs_.assign(1, {inside.x1, groundColour});
+        for (int i = strokeStarts_[y]; i < strokeStarts_[y + 1]; ++i) {
+          Stroke stroke = strokes_[strokeOrder_[i]];
+          if (stroke.span.x1 <= inside.x0 || stroke.span.x0 >= inside.x1) continue;
+          stroke.span.x0 = std::max(stroke.span.x0, inside.x0);
+          ApplyStroke(runs_, stroke);
+        }
+        WriteRange(row(y), runs_, y, inside, changed_);
       }
     }
-  };
-  if (compareRuns) {
-    for (int y = 0; y < picture.Height(); ++y) writeRow(y);
-    return;
   }
-  while (rewrite < rewrites_.size()) writeRow(rewrites_[rewrite].y);
 }
 
 void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures, TColor ground) {
@@ -188,18 +221,12 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
   constexpr std::size_t kKeptSaved = 16384;
   if (saved_.capacity() > kKeptSaved) std::vector<QRgb>().swap(saved_);
   if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
-    if (samePaint && pictureKnown_) {
-      WriteRows(shownPicture_, false);
-    } else {
-      ComposeNext(figures, ground);
-      WriteRows(nextPicture_, pictureKnown_);
-      std::swap(shownPicture_, nextPicture_);
-      pictureKnown_ = true;
-    }
+    // Where no figure differs from the last paint's, the same strokes meet the same ground.
+    CollectTargets(figures, samePaint);
+    WriteTargets(figures, ground);
     Show(CoverRects(changed_));
   } else {
     PaintByQt(figures);
-    pictureKnown_ = false;
   }
   faithful_ = samePaint ? faithful_ + region : region;
   shown_ = std::move(figures);

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "ColourRuns.h"
 #include "FigureRaster.h"
 #include "ImageSurface.h"
-#include "RunPicture.h"
 #include "TileSet.h"
 
 class TForm;
@@ -16,9 +16,10 @@ class TForm;
 // them to the screen; clicks and size changes go back to the form.
 //
 // A paint is drawn as if on a fresh ground, but only the pixels it changes are touched and
-// handed to the screen: the form keeps its last paint's picture as runs of colour, and which
-// pixels still show exactly it, so a second's paint, which mostly redraws what is there,
-// costs only the border's step and the hands that moved.
+// handed to the screen: the form remembers the figures of its last paint and which pixels
+// still show exactly them, and works out the new colours only under the figures that
+// differ, so a second's paint, which mostly redraws what is there, costs only the border's
+// step and the hands that moved.
 class FormHost final : public QWidget {
   Q_OBJECT
 
@@ -53,11 +54,13 @@ class FormHost final : public QWidget {
  private:
   // Paints on which some figure has no coverage of its own: drawn by Qt over the region.
   void PaintByQt(const std::vector<CanvasFigure>& figures);
-  void ComposeNext(const std::vector<CanvasFigure>& figures, TColor ground);
+  // Where the paint may set pixels otherwise than they are: the spans that may not show
+  // the last paint, and those of every figure that differs from the one in its place then.
+  void CollectTargets(const std::vector<CanvasFigure>& figures, bool samePaint);
+  void WriteTargets(const std::vector<CanvasFigure>& figures, TColor ground);
   // The spans of the region that may not show the last paint's picture: all of them are
   // written.
   void CollectRewrites(const QRegion& region, TColor ground);
-  void WriteRows(const RunPicture& picture, bool compareRuns);
   void Show(const std::vector<QRect>& rects);
 
   TForm& form_;
@@ -67,12 +70,9 @@ class FormHost final : public QWidget {
   QRegion updateRegion_;
   FigureRaster raster_;
   ImageSurface windowSurface_;
-  // The last paint's figures and ground, their picture, and the pixels that show them and
-  // nothing else.
+  // The last paint's figures and ground, and the pixels that show them and nothing else.
   std::vector<CanvasFigure> shown_;
   TColor shownGround_ = clBlack;
-  RunPicture shownPicture_;
-  bool pictureKnown_ = false;
   QRegion faithful_;
   mutable std::vector<QRect> drawableHoles_;
   mutable QRegion drawable_;
@@ -82,9 +82,14 @@ class FormHost final : public QWidget {
   std::vector<int> added_;
   // The paint under way, and scratch for it.
   std::vector<QRect> paintRects_;
-  RunPicture nextPicture_;
-  std::vector<RunPicture::Stroke> strokes_;
+  std::vector<Stroke> strokes_;
+  std::vector<int> strokeStarts_;
+  std::vector<int> strokeOrder_;
   std::vector<Span> rewrites_;
+  std::vector<Span> targets_;
+  std::vector<int> targetStarts_;
+  std::vector<int> targetOrder_;
+  std::vector<Run> runs_;
   std::vector<Range> wanted_;
   std::vector<Range> merged_;
   std::vector<Span> changed_;

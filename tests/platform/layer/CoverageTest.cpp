@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
+#include "ColourRuns.h"
 #include "FigureRaster.h"
 #include "ImageSurface.h"
-#include "RunPicture.h"
 #include "Spans.h"
 
 namespace {
@@ -111,66 +111,48 @@ TEST(Coverage, RectanglesCoverEverySpan) {
   }
 }
 
-// A picture composed as runs must hold, pixel for pixel, what the same strokes give when
-// painted one after another; two pictures must differ exactly where their pixels do; and
-// writing a range must set it and name the pixels it changed.
+// Strokes laid over runs must give, pixel for pixel, what painting their spans one after
+// another gives, and writing a range must set it and name the pixels it changed.
 TEST(Coverage, RunsHoldWhatStrokesPaint) {
   std::mt19937 random(1218);
-  const int width = 70, height = 12;
+  const int width = 70;
   const QRgb ground = qRgb(0, 0, 0);
   const QRgb colours[] = {qRgb(255, 255, 255), qRgb(0, 0, 255), qRgb(255, 255, 0),
                           qRgb(12, 34, 56)};
-  const auto paint = [&](RunPicture& picture) {
-    std::vector<RunPicture::Stroke> strokes;
-    const int count = static_cast<int>(random() % 40);
+  for (int round = 0; round < 3000; ++round) {
+    const int x0 = static_cast<int>(random() % width);
+    const Range range{x0, x0 + 1 + static_cast<int>(random() % (width - x0))};
+    std::vector<::Run> runs(1, {range.x1, ground});
+    QImage painted(width, 1, QImage::Format_RGB32);
+    painted.fill(ground);
+    const int count = static_cast<int>(random() % 12);
     for (int i = 0; i < count; ++i) {
-      const int x0 = static_cast<int>(random() % (width + 20)) - 10;
-      const int y = static_cast<int>(random() % (height + 2)) - 1;
-      strokes.push_back({{y, x0, x0 + static_cast<int>(random() % 30)},
-                         colours[random() % 4],
-                         random() % 2 == 0});
-    }
-    picture.Compose(width, height, ground, strokes);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(ground);
-    for (const RunPicture::Stroke& s : strokes) {
-      if (s.span.y < 0 || s.span.y >= height) continue;
-      const Span inside{s.span.y, std::max(s.span.x0, 0), std::min(s.span.x1, width)};
+      const int from = static_cast<int>(random() % (width + 20)) - 10;
+      const Stroke stroke{{0, from, from + static_cast<int>(random() % 30)},
+                          colours[random() % 4],
+                          random() % 2 == 0};
+      ApplyStroke(runs, stroke);
+      const Span inside{0, std::max(from, 0), std::min(stroke.span.x1, width)};
       if (inside.x0 >= inside.x1) continue;
-      if (s.notXor)
-        NotXorSpans(image, std::span(&inside, 1), s.colour);
+      if (stroke.notXor)
+        NotXorSpans(painted, std::span(&inside, 1), stroke.colour);
       else
-        FillSpans(image, std::span(&inside, 1), s.colour);
+        FillSpans(painted, std::span(&inside, 1), stroke.colour);
     }
-    return image;
-  };
-  for (int round = 0; round < 500; ++round) {
-    RunPicture first, second;
-    const QImage firstImage = paint(first), secondImage = paint(second);
-    QImage written = firstImage;
-    for (int y = 0; y < height; ++y) {
-      std::vector<Range> differing;
-      DifferingRanges(first.Row(y), second.Row(y), differing);
-      for (int x = 0; x < width; ++x) {
-        const bool inRange = std::any_of(differing.begin(), differing.end(),
-                                         [&](const Range& r) { return r.x0 <= x && x < r.x1; });
-        ASSERT_EQ(inRange, firstImage.pixel(x, y) != secondImage.pixel(x, y))
-            << "round " << round << " at " << x << "," << y;
+    QImage before(width, 1, QImage::Format_RGB32);
+    for (int x = 0; x < width; ++x) before.setPixel(x, 0, colours[random() % 4]);
+    QImage written = before;
+    std::vector<Span> changed;
+    WriteRange(reinterpret_cast<QRgb*>(written.scanLine(0)), runs, 0, range, changed);
+    ASSERT_LE(changed.size(), 1u);
+    for (int x = 0; x < width; ++x) {
+      const bool inside = range.x0 <= x && x < range.x1;
+      ASSERT_EQ(written.pixel(x, 0), (inside ? painted : before).pixel(x, 0))
+          << "round " << round << " at " << x;
+      if (inside && before.pixel(x, 0) != painted.pixel(x, 0)) {
+        ASSERT_TRUE(changed.size() == 1 && changed[0].x0 <= x && x < changed[0].x1)
+            << "round " << round << " at " << x;
       }
-      std::vector<Span> changed;
-      const int x0 = static_cast<int>(random() % width);
-      const Range range{x0, x0 + 1 + static_cast<int>(random() % (width - x0))};
-      WriteRange(reinterpret_cast<QRgb*>(written.scanLine(y)), second.Row(y), y, range, changed);
-      for (int x = 0; x < width; ++x) {
-        const bool inside = range.x0 <= x && x < range.x1;
-        ASSERT_EQ(written.pixel(x, y), (inside ? secondImage : firstImage).pixel(x, y))
-            << "round " << round << " at " << x << "," << y;
-        if (inside && firstImage.pixel(x, y) != secondImage.pixel(x, y)) {
-          ASSERT_TRUE(changed.size() == 1 && changed[0].x0 <= x && x < changed[0].x1)
-              << "round " << round << " at " << x << "," << y;
-        }
-      }
-      ASSERT_LE(changed.size(), 1u);
     }
   }
 }

@@ -1,10 +1,10 @@
-#include "RunPicture.h"
+#include "ColourRuns.h"
 
 #include <algorithm>
 
 namespace {
 
-using Runs = std::vector<RunPicture::Run>;
+using Runs = std::vector<Run>;
 
 QRgb NotXor(QRgb colour, QRgb pixel) { return ~(colour ^ pixel) | 0xFF000000u; }
 
@@ -15,9 +15,11 @@ std::size_t RunAt(const Runs& runs, int x) {
   return i;
 }
 
-void Apply(Runs& runs, int width, const RunPicture::Stroke& stroke) {
+}  // namespace
+
+void ApplyStroke(Runs& runs, const Stroke& stroke) {
   const int x0 = std::max(stroke.span.x0, 0);
-  const int x1 = std::min(stroke.span.x1, width);
+  const int x1 = std::min(stroke.span.x1, runs.back().x1);
   if (x0 >= x1) return;
   const auto at = [&](std::size_t k) { return runs.begin() + static_cast<std::ptrdiff_t>(k); };
   std::size_t i = RunAt(runs, x0);
@@ -29,7 +31,7 @@ void Apply(Runs& runs, int width, const RunPicture::Stroke& stroke) {
   }
   if (stroke.notXor) {
     for (;; ++i) {
-      const RunPicture::Run run = runs[i];
+      const Run run = runs[i];
       if (run.x1 > x1) {
         runs.insert(at(i), {x1, NotXor(stroke.colour, run.colour)});
         return;
@@ -49,42 +51,6 @@ void Apply(Runs& runs, int width, const RunPicture::Stroke& stroke) {
   } else {
     runs[i] = {x1, stroke.colour};
     runs.erase(at(i + 1), at(j));
-  }
-}
-
-}  // namespace
-
-void RunPicture::Compose(int width, int height, QRgb ground, std::span<const Stroke> strokes) {
-  width_ = width;
-  rows_.resize(height);
-  for (Runs& row : rows_) row.assign(1, {width, ground});
-  // Bucketed by row in one stable pass: a row's strokes keep the paint's order.
-  rowStarts_.assign(height + 1, 0);
-  for (const Stroke& s : strokes)
-    if (s.span.y >= 0 && s.span.y < height) ++rowStarts_[s.span.y + 1];
-  for (int y = 0; y < height; ++y) rowStarts_[y + 1] += rowStarts_[y];
-  byRow_.resize(rowStarts_[height]);
-  std::vector<int> next(rowStarts_.begin(), rowStarts_.end() - 1);
-  for (const Stroke& s : strokes)
-    if (s.span.y >= 0 && s.span.y < height) byRow_[next[s.span.y]++] = &s;
-  for (int y = 0; y < height; ++y)
-    for (int k = rowStarts_[y]; k < rowStarts_[y + 1]; ++k) Apply(rows_[y], width, *byRow_[k]);
-}
-
-void DifferingRanges(const Runs& a, const Runs& b, std::vector<Range>& out) {
-  std::size_t i = 0, j = 0;
-  int x = 0;
-  while (i < a.size() && j < b.size()) {
-    const int end = std::min(a[i].x1, b[j].x1);
-    if (a[i].colour != b[j].colour) {
-      if (!out.empty() && out.back().x1 == x)
-        out.back().x1 = end;
-      else
-        out.push_back({x, end});
-    }
-    x = end;
-    if (a[i].x1 == end) ++i;
-    if (b[j].x1 == end) ++j;
   }
 }
 
