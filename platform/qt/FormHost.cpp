@@ -231,10 +231,13 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
   faithful_ = samePaint ? faithful_ + region : region;
   shown_ = std::move(figures);
   if (!stale_.Empty()) {
-    // Tiles drawn on outside the region still do not show this paint.
-    QRegion stale;
-    for (const QRect& r : CoverRects(stale_.SpansOf(stale_.Marked()))) stale += r;
-    faithful_ -= stale - region;
+    // Tiles drawn on outside the region still do not show this paint; after a paint that
+    // differs, nothing outside the region counts as showing it anyway.
+    if (samePaint && !(faithful_ - region).isEmpty()) {
+      QRegion stale;
+      for (const QRect& r : CoverRects(stale_.SpansOf(stale_.Marked()))) stale += r;
+      faithful_ -= stale - region;
+    }
     stale_.Reset(pixels_.width(), pixels_.height());
   }
 }
