@@ -60,11 +60,14 @@ void WriteRange(QRgb* pixels, const Runs& runs, int y, Range range, std::vector<
   for (std::size_t i = RunAt(runs, x); x < range.x1; ++i) {
     const int end = std::min(runs[i].x1, range.x1);
     const QRgb colour = runs[i].colour;
+    // Mostly the pixels already hold the colour: look for the first that does not, then
+    // set the rest, noting the last that differed.
+    while (x < end && pixels[x] == colour) ++x;
+    if (x == end) continue;
+    if (first < 0) first = x;
     for (; x < end; ++x) {
-      if (pixels[x] == colour) continue;
+      if (pixels[x] != colour) last = x;
       pixels[x] = colour;
-      if (first < 0) first = x;
-      last = x;
     }
   }
   if (first < 0) return;
