@@ -243,7 +243,12 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
 }
 
 void FormHost::Show(const std::vector<QRect>& rects) {
-  for (const QRect& r : rects) update(r);
+  // Handed to Qt as one region: each update call merges into the window's dirty region
+  // afresh.
+  if (rects.empty()) return;
+  QRegion region;
+  for (const QRect& r : rects) region += r;
+  update(region);
 }
 
 DrawingSurface& FormHost::WindowSurface() {
