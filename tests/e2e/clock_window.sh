@@ -13,10 +13,12 @@ start_clock() {
   [[ -r $FAKETIME_LIB ]] || fail "no $FAKETIME_LIB (Debian package faketime)"
   mkdir -p "$E2E_TMP/home"
   # The multithreaded library: the plain one can keep Qt's X reader thread from mapping
-  # the window. Timers keep the real monotonic clock.
+  # the window. Timers keep the real monotonic clock. File times stay true: faked ones make
+  # fontconfig find the system's font caches out of date and rebuild them, which stalls
+  # every other program starting meanwhile.
   start_process clock env HOME="$E2E_TMP/home" LANG="$locale" LC_ALL="$locale" TZ=Europe/Rome \
     QT_QPA_PLATFORM=xcb LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$when" \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 "$executable" </dev/null
+    FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$executable" </dev/null
   CLOCK_PID=$E2E_PID
   find_clock_window
 }
