@@ -107,16 +107,12 @@ void BucketByRow(const std::vector<Item>& items, int height, RowOf rowOf, std::v
 
 }  // namespace
 
-void FormHost::PaintByQt(const std::vector<CanvasFigure>& figures) {
-  const QRegion region = [&] {
-    QRegion r;
-    for (const QRect& rect : paintRects_) r += rect;
-    return r;
-  }();
+void FormHost::PaintByQt(const QRegion& region, const std::vector<CanvasFigure>& figures,
+                         TColor ground) {
   for (const QRect& r : paintRects_)
     for (int y = r.top(); y <= r.bottom(); ++y)
       std::fill_n(reinterpret_cast<QRgb*>(pixels_.scanLine(y)) + r.left(), r.width(),
-                  ToQRgb(shownGround_));
+                  ToQRgb(ground));
   for (const CanvasFigure& figure : figures) {
     if (FigureRaster::Covers(figure))
       ApplyCoverage(pixels_, figure, raster_.Of(figure, pixels_.size()), paintRects_, inside_);
@@ -226,7 +222,7 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
     WriteTargets(figures, ground);
     Show(CoverRects(changed_));
   } else {
-    PaintByQt(figures);
+    PaintByQt(region, figures, ground);
   }
   faithful_ = samePaint ? faithful_ + region : region;
   shown_ = std::move(figures);

@@ -53,7 +53,7 @@ class FormHost final : public QWidget {
 
  private:
   // Paints on which some figure has no coverage of its own: drawn by Qt over the region.
-  void PaintByQt(const std::vector<CanvasFigure>& figures);
+  void PaintByQt(const QRegion& region, const std::vector<CanvasFigure>& figures, TColor ground);
   // Where the paint may set pixels otherwise than they are: the spans that may not show
   // the last paint, and those of every figure that differs from the one in its place then.
   void CollectTargets(const std::vector<CanvasFigure>& figures, bool samePaint);
