@@ -76,7 +76,9 @@ void QtMessageLoop::PostPaint(TForm& form) {
   paintsDue_.insert(&form);
   if (paintRequestPosted_) return;
   paintRequestPosted_ = true;
-  QCoreApplication::postEvent(this, new QEvent(kPaintRequest), Qt::LowEventPriority);
+  // Ahead of Qt's own request to bring the screen up to date, which it posts at low
+  // priority: what a tick drew and what its paint draws reach the display together.
+  QCoreApplication::postEvent(this, new QEvent(kPaintRequest));
 }
 
 void QtMessageLoop::CancelPaint(TForm& form) { paintsDue_.remove(&form); }
