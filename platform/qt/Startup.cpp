@@ -1,5 +1,6 @@
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
@@ -107,6 +108,16 @@ void ForgetASilentSessionBus() {
 // small rectangles a second, which cost less as plain requests.
 void SendPicturesAsRequests() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
 
+// A second's changes go to the X server in one go, some 100 kB, and in a socket's default
+// buffer the write then waits for the server to read: a wake-up of the clock's own.
+void RoomForASecondsPictures() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
+  constexpr int kBytes = 1 << 20;
+  setsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_SNDBUF, &kBytes, sizeof kBytes);
+}
+
 void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
     std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -132,6 +143,7 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   SendPicturesAsRequests();
   qInstallMessageHandler(QuietFatal);
   state_ = std::make_unique<State>(argc, argv);
+  RoomForASecondsPictures();
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
   QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
