@@ -42,10 +42,10 @@ hand_current() {
 check_hand() {
   local reading=$1 attempt share
   for ((attempt = 0; attempt < 3; attempt++)); do
+    ((attempt == 0)) || reading=$(read_dial)
     hand_current "$reading" && { LAST_READING=$reading; return; }
     read -r _ share _ <<<"$reading"
     awk -v s="$share" 'BEGIN { exit !(s < 0.4) }' || break
-    reading=$(read_dial)
   done
   fail "second hand reading: $reading (second, shares, border, read from..to)"
 }
