@@ -71,8 +71,7 @@ void WriteRange(QRgb* pixels, const Runs& runs, int y, Range range, std::vector<
     }
   }
   if (first < 0) return;
-  // Close changes on a row are handed on together: each rectangle costs the display a request.
-  constexpr int kJoinGap = 8;
+  // Close changes on a row are handed on together.
   if (!changed.empty() && changed.back().y == y && first - changed.back().x1 <= kJoinGap &&
       first >= changed.back().x1)
     changed.back().x1 = last + 1;

@@ -6,10 +6,8 @@
 
 namespace {
 
-// Rows per band, and the gap across which runs are joined: each rectangle handed to the
-// display costs a request, so a few unchanged pixels are cheaper to send than a new one.
+// Rows per band: a band's rectangles are joined across kJoinGap.
 constexpr int kBandRows = 16;
-constexpr int kJoinGap = 8;
 
 // Joins a band's rectangle to the one above it when both span about the same columns: a
 // vertical strip becomes one rectangle, and one request to the display, instead of one

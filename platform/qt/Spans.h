@@ -6,6 +6,10 @@
 #include <span>
 #include <vector>
 
+// The gap across which changed pixels on a row are handed to the display together: each
+// rectangle costs a request, so a few unchanged pixels are cheaper to send than a new one.
+constexpr int kJoinGap = 8;
+
 // One run of pixels on a row: x0 included, x1 excluded.
 struct Span {
   int y = 0;
