@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kClientWidth = 392;
-constexpr int kClientHeight = 373;
+constexpr int kClientWidth = 371;
+constexpr int kClientHeight = 370;
 constexpr QRect kButton(175, 175, 20, 20);
 constexpr QRect kPanel(86, 88, 200, 28);
 
