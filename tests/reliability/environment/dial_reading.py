@@ -4,7 +4,7 @@ clearly, and where the border's left stroke stands.
 usage: dial_reading.py PPM   (the client area, 371 x 370, as a binary PPM)
 prints: SECOND SHARE NEXT_SHARE BORDER_LEFT
   SHARE: the part of the hand's points that show it, for the best second and the next best
-  BORDER_LEFT: where the border's left stroke stands on row 178 (its pen's x), or -1
+  BORDER_LEFT: where the border's left stroke stands on rows 178 and 192 (its pen's x), or -1
 """
 import math
 import sys
@@ -56,14 +56,18 @@ def main():
         shares.append(yellow / len(points))
     order = sorted(range(60), key=lambda s: shares[s], reverse=True)
 
-    # The border's 10-pixel stroke, whole: where a hand crosses it, it is not read.
-    border, run = -1, 0
+    def stroke_at(x, y):
+        return (all(rgb(x + i, y) == YELLOW for i in range(10))
+                and (x == 0 or rgb(x - 1, y) != YELLOW) and rgb(x + 10, y) != YELLOW)
+
+    # The border's 10-pixel stroke, whole, on a row above the hub and one below it: where a
+    # hand crosses it, it is not read, and a hand through the hub crosses the two rows on
+    # opposite sides, so its run on one row is never taken for the stroke.
+    border = -1
     for x in range(0, CENTRE[0] - 10):
-        run = run + 1 if rgb(x, 178) == YELLOW else 0
-        if run == 1 and rgb(x + 9, 178) == YELLOW and rgb(x + 10, 178) != YELLOW:
-            if all(rgb(x + i, 178) == YELLOW for i in range(10)):
-                border = x + 5
-                break
+        if stroke_at(x, 178) and stroke_at(x, 192):
+            border = x + 5
+            break
     print(order[0], f"{shares[order[0]]:.2f}", f"{shares[order[1]]:.2f}", border)
 
 
