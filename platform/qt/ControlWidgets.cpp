@@ -49,7 +49,9 @@ void PanelWidget::SetText(const QString& text) {
   text_ = text;
   // A screen reader reads the panel by its name.
   setAccessibleName(text_);
-  update();
+  // The bevels stay as they are: only the caption's place is drawn again, and handed to the
+  // screen.
+  update(Inside());
 }
 
 namespace {
@@ -70,13 +72,30 @@ QRect DrawBevel(QPainter& painter, QRect r, TPanelBevel bevel, int width) {
   return r;
 }
 
+// The rectangle inside one bevel of the given width, as DrawBevel leaves it.
+QRect InsideBevel(QRect r, TPanelBevel bevel, int width) {
+  if (bevel == bvNone) return r;
+  for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) r.adjust(1, 1, -1, -1);
+  return r;
+}
+
 }  // namespace
 
-void PanelWidget::paintEvent(QPaintEvent*) {
+QRect PanelWidget::Inside() const {
+  return InsideBevel(InsideBevel(rect(), panel_.BevelOuter, panel_.BevelWidth), panel_.BevelInner,
+                     panel_.BevelWidth);
+}
+
+void PanelWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(clBtnFace));
-  QRect inside = DrawBevel(painter, rect(), panel_.BevelOuter, panel_.BevelWidth);
-  inside = DrawBevel(painter, inside, panel_.BevelInner, panel_.BevelWidth);
+  const QRect inside = Inside();
+  if (inside.contains(event->rect())) {
+    painter.fillRect(inside, ToQColor(clBtnFace));
+  } else {
+    painter.fillRect(rect(), ToQColor(clBtnFace));
+    const QRect insideOuter = DrawBevel(painter, rect(), panel_.BevelOuter, panel_.BevelWidth);
+    DrawBevel(painter, insideOuter, panel_.BevelInner, panel_.BevelWidth);
+  }
   painter.setClipRect(inside);
   painter.setFont(font());
   painter.setPen(ToQColor(panel_.Font->Color));

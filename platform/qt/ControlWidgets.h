@@ -35,6 +35,9 @@ class PanelWidget final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Where the caption goes: the rectangle inside both bevels.
+  QRect Inside() const;
+
   const TPanel& panel_;
   QString text_;
 };
