@@ -43,23 +43,31 @@ std::vector<QRect> MergedDownwards(const std::vector<QRect>& banded) {
 
 std::vector<QRect> CoverRects(std::vector<Span> spans) {
   if (spans.empty()) return {};
-  // Bucketed by band, in one pass, then each band sorted by column: spans arrive from
-  // several sources, each row by row.
-  int first = INT_MAX, last = INT_MIN;
-  for (const Span& s : spans) {
-    first = std::min(first, s.y / kBandRows);
-    last = std::max(last, s.y / kBandRows);
+  const auto byRow = [](const Span& l, const Span& r) { return l.y < r.y; };
+  // Spans from one source come row by row, and then are in bands already; those from
+  // several are bucketed by band, in one pass.
+  if (!std::is_sorted(spans.begin(), spans.end(), byRow)) {
+    int first = INT_MAX, last = INT_MIN;
+    for (const Span& s : spans) {
+      first = std::min(first, s.y / kBandRows);
+      last = std::max(last, s.y / kBandRows);
+    }
+    std::vector<int> starts(last - first + 2, 0);
+    for (const Span& s : spans) ++starts[s.y / kBandRows - first + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    std::vector<Span> byBand(spans.size());
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    for (const Span& s : spans) byBand[next[s.y / kBandRows - first]++] = s;
+    spans.swap(byBand);
   }
-  std::vector<int> starts(last - first + 2, 0);
-  for (const Span& s : spans) ++starts[s.y / kBandRows - first + 1];
-  for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
-  std::vector<Span> byBand(spans.size());
-  std::vector<int> next(starts.begin(), starts.end() - 1);
-  for (const Span& s : spans) byBand[next[s.y / kBandRows - first]++] = s;
-  for (std::size_t b = 0; b + 1 < starts.size(); ++b)
-    std::sort(byBand.begin() + starts[b], byBand.begin() + starts[b + 1],
-              [](const Span& l, const Span& r) { return l.x0 < r.x0; });
-  spans.swap(byBand);
+  // Each band sorted by column.
+  for (auto band = spans.begin(); band != spans.end();) {
+    const int b = band->y / kBandRows;
+    const auto end =
+        std::find_if(band, spans.end(), [b](const Span& s) { return s.y / kBandRows != b; });
+    std::sort(band, end, [](const Span& l, const Span& r) { return l.x0 < r.x0; });
+    band = end;
+  }
   std::vector<QRect> rects;
   std::size_t i = 0;
   while (i < spans.size()) {
