@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ExtCtrls.h"
 #include "FormFixture.h"
 #include "StdCtrls.h"
@@ -108,6 +110,34 @@ TEST_F(FormClipping, APaintErasesAndDrawsOnlyItsUpdateRegion) {
   EXPECT_EQ(Pixel(90, 40), Rgb(255, 255, 255));
   EXPECT_EQ(Pixel(50, 70), Rgb(0, 0, 0)) << "not drawn outside";
   EXPECT_EQ(Pixel(90, 70), Rgb(0, 0, 0));
+}
+
+// However much was drawn outside paints since the last one, a paint of the same figures
+// shows them again everywhere: after a few strokes and after thousands.
+TEST_F(FormClipping, APaintCoversAllThatWasDrawnOutsidePaints) {
+  form->OnPaint = [&](TObject*) {
+    form->Canvas->Pen->Mode = pmCopy;
+    form->Canvas->Pen->Width = 10;
+    form->Canvas->Pen->Color = clBlue;
+    form->Canvas->MoveTo(0, 70);
+    form->Canvas->LineTo(100, 70);
+  };
+  Paint();
+  const QImage painted = Pixels().copy();
+  for (const int strokes : {3, 2000}) {
+    SCOPED_TRACE(strokes);
+    std::mt19937 random(strokes);
+    for (int i = 0; i < strokes; ++i) {
+      form->Canvas->Pen->Mode = i % 2 ? pmNotXor : pmCopy;
+      form->Canvas->Pen->Width = 1 + static_cast<int>(random() % 6);
+      form->Canvas->Pen->Color = clYellow;
+      form->Canvas->MoveTo(static_cast<int>(random() % 100), static_cast<int>(random() % 80));
+      form->Canvas->LineTo(static_cast<int>(random() % 100), static_cast<int>(random() % 80));
+    }
+    ASSERT_NE(Pixels(), painted);
+    Paint();
+    EXPECT_EQ(Pixels(), painted);
+  }
 }
 
 }  // namespace
