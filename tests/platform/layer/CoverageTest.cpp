@@ -139,12 +139,26 @@ TEST(Coverage, RunsHoldWhatStrokesPaint) {
       else
         FillSpans(painted, std::span(&inside, 1), stroke.colour);
     }
+    // Pixels of any colours, or, as a paint mostly finds them, those it paints but a few.
     QImage before(width, 1, QImage::Format_RGB32);
-    for (int x = 0; x < width; ++x) before.setPixel(x, 0, colours[random() % 4]);
+    if (round % 2 == 0) {
+      for (int x = 0; x < width; ++x) before.setPixel(x, 0, colours[random() % 4]);
+    } else {
+      before = painted.copy();
+      for (int flips = static_cast<int>(random() % 4); flips > 0; --flips)
+        before.setPixel(static_cast<int>(random() % width), 0, colours[random() % 4]);
+    }
     QImage written = before;
     std::vector<Span> changed;
     WriteRange(reinterpret_cast<QRgb*>(written.scanLine(0)), runs, 0, range, changed);
     ASSERT_LE(changed.size(), 1u);
+    // The span named runs from the first pixel that changed to the last.
+    if (!changed.empty()) {
+      ASSERT_NE(before.pixel(changed[0].x0, 0), written.pixel(changed[0].x0, 0))
+          << "round " << round;
+      ASSERT_NE(before.pixel(changed[0].x1 - 1, 0), written.pixel(changed[0].x1 - 1, 0))
+          << "round " << round;
+    }
     for (int x = 0; x < width; ++x) {
       const bool inside = range.x0 <= x && x < range.x1;
       ASSERT_EQ(written.pixel(x, 0), (inside ? painted : before).pixel(x, 0))
