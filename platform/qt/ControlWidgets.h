@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "CaptionLayout.h"
 #include "ExtCtrls.h"
 
 // A push button that Enter clicks too, and that lets mouse input through to the form
@@ -27,10 +28,11 @@ class PanelWidget final : public QWidget {
  public:
   explicit PanelWidget(const TPanel& panel);
   void SetText(const QString& text);
-  const QString& Text() const { return text_; }
+  const QString& Text() const { return caption_.Text(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -39,7 +41,7 @@ class PanelWidget final : public QWidget {
   QRect Inside() const;
 
   const TPanel& panel_;
-  QString text_;
+  CaptionLayout caption_;
 };
 
 QFont ToQFont(const TFont& font);
