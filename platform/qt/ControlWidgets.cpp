@@ -45,24 +45,13 @@ PanelWidget::PanelWidget(const TPanel& panel) : panel_(panel) {
 }
 
 void PanelWidget::SetText(const QString& text) {
-  if (text == caption_.Text()) return;
-  CaptionLayout next;
-  next.Set(text, font());
-  // The bevels stay as they are, and so does the caption's unchanged start: only the rest
-  // is drawn again, and handed to the screen.
-  const QRect changed = next.ChangedFrom(caption_, Inside());
-  caption_ = std::move(next);
+  if (text == text_) return;
+  text_ = text;
   // A screen reader reads the panel by its name.
-  setAccessibleName(text);
-  update(changed);
-}
-
-void PanelWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
-    caption_.Set(caption_.Text(), font());
-    update();
-  }
-  QWidget::changeEvent(event);
+  setAccessibleName(text_);
+  // The bevels stay as they are: only the caption's place is drawn again, and handed to the
+  // screen.
+  update(Inside());
 }
 
 namespace {
@@ -108,8 +97,9 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
     DrawBevel(painter, insideOuter, panel_.BevelInner, panel_.BevelWidth);
   }
   painter.setClipRect(inside);
+  painter.setFont(font());
   painter.setPen(ToQColor(panel_.Font->Color));
-  caption_.Draw(painter, inside);
+  painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text_);
 }
 
 void PanelWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "CaptionLayout.h"
 #include "ExtCtrls.h"
 
 // A push button that Enter clicks too, and that lets mouse input through to the form
@@ -28,11 +27,10 @@ class PanelWidget final : public QWidget {
  public:
   explicit PanelWidget(const TPanel& panel);
   void SetText(const QString& text);
-  const QString& Text() const { return caption_.Text(); }
+  const QString& Text() const { return text_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -41,7 +39,7 @@ class PanelWidget final : public QWidget {
   QRect Inside() const;
 
   const TPanel& panel_;
-  CaptionLayout caption_;
+  QString text_;
 };
 
 QFont ToQFont(const TFont& font);
