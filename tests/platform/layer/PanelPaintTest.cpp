@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -54,6 +56,55 @@ TEST_F(PanelPaint, ANewCaptionShowsAsTheWholePanelDrawsIt) {
     const QImage shown = Shown();
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown, Whole());
+  }
+}
+
+// A new last letter whose tail reaches back under the one before it, and back again.
+TEST_F(PanelPaint, ALetterReachingBackShowsAsTheWholePanelDrawsIt) {
+  form->ClientHeight = 120;
+  panel->Height = 56;
+  QFont font(QStringLiteral("DejaVu Serif"));
+  font.setItalic(true);
+  font.setPixelSize(30);
+  panel->Widget()->setFont(font);
+  for (const char* caption : {"xo A", "xo V", "xo A", "xo Y", "xo v", "xo fi", "xo fl", "xo fi"}) {
+    SCOPED_TRACE(caption);
+    panel->Caption = caption;
+    Settle();
+    EXPECT_EQ(Shown(), Whole());
+  }
+}
+
+// Second after second, as the clock sets it: across a change of hour, whose digits widen
+// the line, and of year, and in a script that runs right to left.
+TEST_F(PanelPaint, TickingCaptionsShowAsTheWholePanelDrawsThem) {
+  const QString format = QStringLiteral("dddd d MMMM yyyy - H:mm:ss");
+  struct Run {
+    QLocale locale;
+    QDateTime from;
+    int seconds;
+    bool italic = false;
+  };
+  const Run runs[] = {
+      {QLocale(QLocale::Italian), QDateTime(QDate(2026, 12, 18), QTime(9, 59, 50)), 15},
+      {QLocale(QLocale::Italian), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 57)), 5},
+      {QLocale(QLocale::Arabic, QLocale::Egypt), QDateTime(QDate(2026, 12, 18), QTime(21, 30, 58)),
+       4},
+      // Slanted digits reach back over the glyph before them.
+      {QLocale(QLocale::English), QDateTime(QDate(2026, 12, 18), QTime(21, 30, 0)), 12, true},
+  };
+  for (const Run& run : runs) {
+    QFont font = panel->Widget()->font();
+    font.setItalic(run.italic);
+    font.setPixelSize(run.italic ? 15 : 8);
+    panel->Widget()->setFont(font);
+    for (int second = 0; second < run.seconds; ++second) {
+      const QString caption = run.locale.toString(run.from.addSecs(second), format);
+      SCOPED_TRACE(caption.toStdString());
+      panel->Caption = caption.toStdString();
+      Settle();
+      EXPECT_EQ(Shown(), Whole());
+    }
   }
 }
 
