@@ -108,6 +108,11 @@ void ForgetASilentSessionBus() {
 // small rectangles a second, which cost less as plain requests.
 void SendPicturesAsRequests() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
 
+// Where GLib is installed Qt runs its loop on GLib's, whose every wake-up goes through
+// GLib's prepare, poll, check and dispatch stages as well as Qt's own; Qt's plain Unix loop
+// serves the same timers, sockets and posted events for less.
+void UseQtsOwnEventLoop() { setenv("QT_NO_GLIB", "1", 0); }
+
 // A second's changes go to the X server in one go, some 100 kB, and in a socket's default
 // buffer the write then waits for the server to read: a wake-up of the clock's own.
 void RoomForASecondsPictures() {
@@ -141,6 +146,7 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   UseTheSessionBusOnly();
   ForgetASilentSessionBus();
   SendPicturesAsRequests();
+  UseQtsOwnEventLoop();
   qInstallMessageHandler(QuietFatal);
   state_ = std::make_unique<State>(argc, argv);
   RoomForASecondsPictures();
