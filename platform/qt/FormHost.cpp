@@ -2,11 +2,17 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
 #include "Forms.h"
+
+namespace {
+
+// Rows are asked of memory this far ahead of the one being worked on.
+constexpr int kRowsAhead = 4;
+
+}  // namespace
 
 FormHost::FormHost(TForm& form)
     : form_(form),
@@ -178,6 +184,14 @@ void FormHost::WriteTargets(const std::vector<CanvasFigure>& figures, TColor gro
   std::size_t band = 0;
   for (int y = 0; y < height; ++y) {
     if (targetStarts_[y] == targetStarts_[y + 1]) continue;
+    // A second apart, the rows are no longer in the cache: ask for those a few rows on while
+    // this one is worked out, instead of waiting for each in turn.
+    if (const int ahead = y + kRowsAhead; ahead < height)
+      for (int k = targetStarts_[ahead]; k < targetStarts_[ahead + 1]; ++k) {
+        const Span& t = targets_[targetOrder_[k]];
+        __builtin_prefetch(row(ahead) + t.x0);
+        __builtin_prefetch(row(ahead) + t.x1 - 1);
+      }
     wanted_.clear();
     for (int k = targetStarts_[y]; k < targetStarts_[y + 1]; ++k) {
       const Span& t = targets_[targetOrder_[k]];
@@ -253,16 +267,15 @@ DrawingSurface& FormHost::WindowSurface() {
 }
 
 void FormHost::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  // Where the window's backing store is a 32-bit image, one pixel to a pixel, rows
-  // are copied straight into it: a painter's image copy costs more than the rows it moves,
-  // and Qt hands one of many rows to a pool of threads.
-  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-  const QTransform toDevice = painter.deviceTransform();
-  if (device && device->devType() == QInternal::Image &&
-      toDevice.type() <= QTransform::TxTranslate) {
+  // Where the window's backing store is a 32-bit image, one pixel to a pixel, rows are
+  // copied straight into it, without a painter: setting one up costs more than a second's
+  // rows, a painter's image copy more than the rows it moves, and Qt hands one of many rows
+  // to a pool of threads.
+  QPoint redirection;
+  QPaintDevice* device = redirected(&redirection);
+  if (device && device->devType() == QInternal::Image) {
     QImage& store = *static_cast<QImage*>(device);
-    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const QPoint offset = -redirection;
     // The pixels are opaque, so they read the same in any of the three 32-bit layouts.
     const bool sameLayout = store.format() == QImage::Format_RGB32 ||
                             store.format() == QImage::Format_ARGB32 ||
@@ -279,6 +292,7 @@ void FormHost::paintEvent(QPaintEvent* event) {
       return;
     }
   }
+  QPainter painter(this);
   // A few rows at a time, for the same pool of threads.
   constexpr int kRowsPerCopy = 48;
   for (const QRect& rect : event->region()) {
