@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "ImageSurface.h"
 
@@ -25,6 +27,19 @@ void Draw(QPainter& painter, const CanvasFigure& figure) {
   }
   painter.drawEllipse(
       QRectF(figure.a.x, figure.a.y, figure.b.x - figure.a.x, figure.b.y - figure.a.y));
+}
+
+// The first marked pixel of the row from x on, or `end`: a line's box is mostly clear, and
+// eight clear pixels are passed over at a time.
+int NextMark(const uchar* row, int x, int end) {
+  while (x + 8 <= end) {
+    std::uint64_t eight;
+    std::memcpy(&eight, row + x, sizeof eight);
+    if (eight) break;
+    x += 8;
+  }
+  while (x < end && !row[x]) ++x;
+  return x;
 }
 
 QPen PenOf(const QColor& colour, int width) {
@@ -60,6 +75,7 @@ void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip)
 
 FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize device) {
   if (scratch_.size() != device) {
+    scratchPainter_.reset();
     scratch_ = QImage(device, QImage::Format_Grayscale8);
     scratch_.fill(0);
     cache_.clear();
@@ -85,42 +101,41 @@ FigureRaster::FigureRaster()
     : axisLines_([](const CanvasFigure& line, QSize size) {
         QImage mask(size, QImage::Format_Grayscale8);
         mask.fill(0);
-        return Marks(mask, line, mask.rect()).pen;
+        QPainter painter(&mask);
+        return Marks(painter, mask, line, mask.rect()).pen;
       }) {}
 
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
   if (std::optional<std::vector<Span>> spans = axisLines_.Of(figure, scratch_.rect()))
     return {std::move(*spans), {}};
-  return Marks(scratch_, figure, FigureBounds(figure) & scratch_.rect());
+  if (!scratchPainter_) scratchPainter_.emplace(&scratch_);
+  return Marks(*scratchPainter_, scratch_, figure, FigureBounds(figure) & scratch_.rect());
 }
 
-FigureRaster::Coverage FigureRaster::Marks(QImage& mask, const CanvasFigure& figure, QRect area) {
-  {
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
-    if (figure.kind == CanvasFigure::Kind::Ellipse)
-      painter.setBrush(QColor(kBrushMark, kBrushMark, kBrushMark));
-    // In bands of rows, for the pool of threads.
-    const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
-    for (int top = area.top(); top <= area.bottom(); top += band) {
-      painter.setClipRect(QRect(area.left(), top, area.width(), band));
-      Draw(painter, figure);
-    }
+FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
+                                           const CanvasFigure& figure, QRect area) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
+  painter.setBrush(figure.kind == CanvasFigure::Kind::Ellipse
+                       ? QBrush(QColor(kBrushMark, kBrushMark, kBrushMark))
+                       : QBrush(Qt::NoBrush));
+  // In bands of rows, for the pool of threads.
+  const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
+  for (int top = area.top(); top <= area.bottom(); top += band) {
+    painter.setClipRect(QRect(area.left(), top, area.width(), band));
+    Draw(painter, figure);
   }
   Coverage coverage;
+  const int end = area.right() + 1;
+  uchar* const bits = mask.bits();
+  const qsizetype stride = mask.bytesPerLine();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    uchar* row = mask.scanLine(y);
-    int x = area.left();
-    while (x <= area.right()) {
+    uchar* const row = bits + y * stride;
+    for (int x = NextMark(row, area.left(), end); x < end; x = NextMark(row, x, end)) {
       const uchar mark = row[x];
-      if (!mark) {
-        ++x;
-        continue;
-      }
       const int x0 = x;
-      while (x <= area.right() && row[x] == mark) row[x++] = 0;
+      while (x < end && row[x] == mark) row[x++] = 0;
       (mark == kPenMark ? coverage.pen : coverage.brush).push_back({y, x0, x});
     }
   }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -43,11 +45,14 @@ class FigureRaster final {
   Coverage Rasterise(const CanvasFigure& figure);
   // Qt's pixels of the figure inside the area of the mask, which is clear there before and
   // after.
-  static Coverage Marks(QImage& mask, const CanvasFigure& figure, QRect area);
+  // `painter` is active on the mask.
+  static Coverage Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area);
 
   AxisLines axisLines_;
 
   QImage scratch_;
+  // Kept on the scratch image: setting a painter up costs about as much as marking a line.
+  std::optional<QPainter> scratchPainter_;
   std::map<Key, Coverage> cache_;
   std::size_t spansHeld_ = 0;
 };
