@@ -1,6 +1,7 @@
 // The least a Qt Widgets window of the clock's make-up costs while it ticks: the clock's
 // window size, a "?" button at the hub and a framed label whose text is set once a second,
-// with nothing drawn on the ground. What the clock spends beyond it is its own.
+// with nothing drawn on the ground. It runs Qt as the clock does: pictures as plain requests,
+// Qt's own event loop. What the clock spends beyond it is its own.
 
 #include <QApplication>
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +21,8 @@ constexpr QRect kPanel(86, 88, 200, 28);
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("QT_XCB_NO_MITSHM", "1", 0);
+  setenv("QT_NO_GLIB", "1", 0);
   QApplication app(argc, argv);
   QWidget window;
   window.setFixedSize(kClientWidth, kClientHeight);
