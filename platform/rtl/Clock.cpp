@@ -1,28 +1,57 @@
 #include "Clock.h"
 
 #include <QDateTime>
+#include <ctime>
+#include <limits>
 
 namespace {
 
 constexpr qint64 kMsPerDay = 86'400'000;
-// 30 December 1899, day 0 of TDateTime, as a Julian day.
-constexpr qint64 kJulianDayOfDateZero = 2'415'019;
+// From 30 December 1899, day 0 of TDateTime, to 1 January 1970.
+constexpr qint64 kDaysFromDateZeroToEpoch = 25'569;
 
 class SystemClock final : public LocalClock {
  public:
   TDateTime LocalNow() const override { return SystemLocalNow(); }
 };
 
+// The local zone's offset at that second since 1970. tzset first: localtime_r alone keeps the
+// zone it found at its first call, and a change of zone would never show.
+int OffsetFromUtcAt(qint64 second) {
+  tzset();
+  const std::time_t t = static_cast<std::time_t>(second);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return 0;
+  return static_cast<int>(local.tm_gmtoff);
+}
+
 const SystemClock systemClock;
 const LocalClock* installed = nullptr;
 
 }  // namespace
 
+TDateTime LocalDateTimeAt(std::int64_t utcMs, int offsetSeconds) {
+  const std::int64_t localMs = utcMs + std::int64_t{offsetSeconds} * 1000;
+  const std::int64_t days = localMs / kMsPerDay - (localMs % kMsPerDay < 0 ? 1 : 0);
+  const std::int64_t ms = localMs - days * kMsPerDay;
+  return static_cast<TDateTime>(days + kDaysFromDateZeroToEpoch) +
+         static_cast<TDateTime>(ms) / kMsPerDay;
+}
+
 TDateTime SystemLocalNow() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const qint64 days = now.date().toJulianDay() - kJulianDayOfDateZero;
-  const qint64 ms = now.time().msecsSinceStartOfDay();
-  return static_cast<TDateTime>(days) + static_cast<TDateTime>(ms) / kMsPerDay;
+  const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+  // One look-up of the offset from UTC serves every reading in the same second: zones change
+  // their offsets on whole seconds, and a change of zone shows from the next second on. A
+  // tick reads the clock twice; where TZ is unset, each look-up has the C library check the
+  // zone file again.
+  thread_local qint64 second = std::numeric_limits<qint64>::min();
+  thread_local int offset = 0;
+  const qint64 thisSecond = utcMs / 1000 - (utcMs % 1000 < 0 ? 1 : 0);
+  if (thisSecond != second) {
+    offset = OffsetFromUtcAt(thisSecond);
+    second = thisSecond;
+  }
+  return LocalDateTimeAt(utcMs, offset);
 }
 
 void InstallLocalClock(const LocalClock* clock) { installed = clock; }

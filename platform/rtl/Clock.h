@@ -16,3 +16,5 @@ const LocalClock& CurrentLocalClock();
 
 // The system's local wall clock, whatever clock is installed.
 TDateTime SystemLocalNow();
+// The local date and time of a UTC instant, in milliseconds since 1970, at an offset from UTC.
+TDateTime LocalDateTimeAt(std::int64_t utcMs, int offsetSeconds);
