@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPainter>
-#include <QPixmap>
-#include <QScreen>
+#include <functional>
 
 #include "ShownFormFixture.h"
 
@@ -20,10 +18,6 @@ class FormScreen : public ShownFormFixture {
     Settle();
   }
 
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-
   // Both pictures with the visible controls blotted out: the form does not draw there.
   QImage WithoutControls(QImage image) const {
     QPainter painter(&image);
@@ -34,12 +28,8 @@ class FormScreen : public ShownFormFixture {
     }
     return image;
   }
-  QImage Screen() const {
-    return WithoutControls(
-        QGuiApplication::primaryScreen()
-            ->grabWindow(Window()->winId(), 0, 0, form->ClientWidth, form->ClientHeight)
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32));
+  QImage Shown() const {
+    return WithoutControls(Screen({0, 0, form->ClientWidth, form->ClientHeight}));
   }
   QImage Own() const { return WithoutControls(Pixels().copy()); }
 
@@ -92,7 +82,7 @@ TEST_F(FormScreen, ShowsTheFormsPixelsAfterEveryChange) {
     SCOPED_TRACE(change.name);
     change.make();
     Settle();
-    EXPECT_EQ(Screen(), Own());
+    EXPECT_EQ(Shown(), Own());
   }
 }
 

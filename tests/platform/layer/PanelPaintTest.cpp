@@ -21,17 +21,8 @@ class PanelPaint : public ShownFormFixture {
     Settle();
   }
 
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
   // What the screen shows where the panel lies.
-  QImage Shown() const {
-    const TRect r = panel->BoundsRect();
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(Window()->winId(), r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Shown() const { return Screen(panel->BoundsRect()); }
   // The panel as a repaint of all of it draws it.
   QImage Whole() const {
     return panel->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);

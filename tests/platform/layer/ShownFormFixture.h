@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -22,6 +25,17 @@ class ShownFormFixture : public FormFixture {
   }
 
   QWindow* Window() const { return form->Host().windowHandle(); }
+  // Lets Qt deliver what is queued: updates asked for while delivering come a pass later.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  // What the screen shows of the window there.
+  QImage Screen(const TRect& r) const {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(Window()->winId(), r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
   // A left click at the middle of where the control lies, whatever lies there now.
   void ClickOn(const TControl& control) {
     const TRect r = control.BoundsRect();
