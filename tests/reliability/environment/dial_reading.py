@@ -43,16 +43,20 @@ def main():
         return tuple(pixels[i:i + 3])
 
     # Points along each second's hand beyond the length of the tail, which lies along the
-    # opposite second's hand.
+    # opposite second's hand. The 2-pixel pen lies to one side of the true line, by a pixel
+    # on some angles, so a point also counts when the pixel beside it across the hand shows
+    # it: across a mostly vertical hand that is to its left or right, else above or below.
+    # Neighbouring seconds' hands lie more than 5 pixels apart here.
     shares = []
     points = range(TAIL + 1, RADIUS - 2)
     for second in range(60):
         angle = second * math.pi / 30
+        across = (1, 0) if abs(math.cos(angle)) > abs(math.sin(angle)) else (0, 1)
         yellow = 0
         for r in points:
             x = round(CENTRE[0] + r * math.sin(angle))
             y = round(CENTRE[1] - r * math.cos(angle))
-            yellow += rgb(x, y) in HAND
+            yellow += any(rgb(x + k * across[0], y + k * across[1]) in HAND for k in (0, -1, 1))
         shares.append(yellow / len(points))
     order = sorted(range(60), key=lambda s: shares[s], reverse=True)
 
