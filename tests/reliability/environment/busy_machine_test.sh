@@ -27,12 +27,14 @@ read_dial() {
 }
 
 # One hand, clearly drawn, at a second between two seconds before the screen was read and
-# the moment it was read: the last tick's second, one tick late at most.
+# the moment it was read: the last tick's second, one tick late at most. No other second
+# shows a hand as clearly: the marks, the border and the date panel's bevels, where they
+# cross a second's line, give it less than a third of its points.
 hand_current() {
   local second share other border before after
   read -r second share other border before after <<<"$1"
   awk -v s="$second" -v share="$share" -v other="$other" -v b="$before" -v a="$after" 'BEGIN {
-    if (share < 0.4 || other > 0.25) exit 1
+    if (share < 0.4 || other >= 0.4) exit 1
     for (t = int(b) - 2; t <= int(a); t++) if (t % 60 == s) exit 0
     exit 1
   }'
