@@ -1,6 +1,5 @@
-#include <cmath>
-
 #include "Angles.h"
+#include "PolarOffset.h"
 #include "shell/UVelmora.h"
 
 void TForm1::FormPaint(TObject*) {
@@ -25,8 +24,7 @@ void TForm1::FormPaint(TObject*) {
   const int t = Radius / 50 + 1;
   for (int i = 0; i <= 11; ++i) {
     const Real48 angle = (i * kTwoPi) * kOneTwelfth;
-    const int dx = static_cast<int>(std::lrint(std::cos(static_cast<long double>(angle)) * Radius));
-    const int dy = static_cast<int>(std::lrint(std::sin(static_cast<long double>(angle)) * Radius));
+    const auto [dx, dy] = PolarOffsetOf(angle, Radius);
     Canvas->Ellipse(CenterX - dx - t, CenterY - dy - t, CenterX - dx + t, CenterY - dy + t);
   }
 

@@ -1,17 +1,14 @@
-#include <cmath>
-
 #include "Angles.h"
+#include "PolarOffset.h"
 #include "shell/UVelmora.h"
 
 void TForm1::DrawHand(int cx, int cy, int length, int tail, Real48 angle) {
   // Measured from twelve o'clock, clockwise; the canvas's angle zero is at three.
   angle = angle + kThreeHalvesPi;
-  const long double c = std::cos(static_cast<long double>(angle));
-  const long double s = std::sin(static_cast<long double>(angle));
-  Canvas->MoveTo(cx - static_cast<int>(std::lrint(c * tail)),
-                 cy - static_cast<int>(std::lrint(s * tail)));
-  Canvas->LineTo(cx + static_cast<int>(std::lrint(c * length)),
-                 cy + static_cast<int>(std::lrint(s * length)));
+  const PolarOffset back = PolarOffsetOf(angle, tail);
+  const PolarOffset tip = PolarOffsetOf(angle, length);
+  Canvas->MoveTo(cx - back.dx, cy - back.dy);
+  Canvas->LineTo(cx + tip.dx, cy + tip.dy);
 }
 
 void TForm1::UpdateSecondHand() {
