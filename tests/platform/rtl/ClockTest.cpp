@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QDateTime>
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "Clock.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr double kMsPerDay = 86'400'000.0;
 
 // The serial a local wall-clock reading should give, from the calendar.
 TDateTime Serial(int year, int month, int day, int ms) {
-  return static_cast<TDateTime>(QDate(year, month, day).toJulianDay() - 2'415'019) + ms / kMsPerDay;
+  return EncodeDate(year, month, day) + ms / kMsPerDay;
 }
 
 TEST(LocalDateTimeAt, PutsTheInstantOnTheLocalCalendar) {
