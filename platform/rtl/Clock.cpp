@@ -10,6 +10,10 @@ constexpr qint64 kMsPerDay = 86'400'000;
 // From 30 December 1899, day 0 of TDateTime, to 1 January 1970.
 constexpr qint64 kDaysFromDateZeroToEpoch = 25'569;
 
+// Rounded towards minus infinity, so that instants before 1970 fall in the day and second
+// they belong to.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { return n / d - (n % d < 0 ? 1 : 0); }
+
 class SystemClock final : public LocalClock {
  public:
   TDateTime LocalNow() const override { return SystemLocalNow(); }
@@ -32,7 +36,7 @@ const LocalClock* installed = nullptr;
 
 TDateTime LocalDateTimeAt(std::int64_t utcMs, int offsetSeconds) {
   const std::int64_t localMs = utcMs + std::int64_t{offsetSeconds} * 1000;
-  const std::int64_t days = localMs / kMsPerDay - (localMs % kMsPerDay < 0 ? 1 : 0);
+  const std::int64_t days = FloorDiv(localMs, kMsPerDay);
   const std::int64_t ms = localMs - days * kMsPerDay;
   return static_cast<TDateTime>(days + kDaysFromDateZeroToEpoch) +
          static_cast<TDateTime>(ms) / kMsPerDay;
@@ -46,7 +50,7 @@ TDateTime SystemLocalNow() {
   // zone file again.
   thread_local qint64 second = std::numeric_limits<qint64>::min();
   thread_local int offset = 0;
-  const qint64 thisSecond = utcMs / 1000 - (utcMs % 1000 < 0 ? 1 : 0);
+  const qint64 thisSecond = FloorDiv(utcMs, 1000);
   if (thisSecond != second) {
     offset = OffsetFromUtcAt(thisSecond);
     second = thisSecond;
