@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPalette>
 #include <QProxyStyle>
+#include <QToolTip>
 
 #include "ImageSurface.h"
 
@@ -52,10 +54,13 @@ HintSwitch* hintSwitch() {
 TColor DefaultHintColor() { return RGB(255, 255, 225); }
 
 void ApplyHintColor(TColor color) {
-  // A style sheet reaches the tool tip under every style, also the one already shown.
-  qApp->setStyleSheet(QStringLiteral("QToolTip { color: black; background-color: %1; "
-                                     "border: 1px solid black; }")
-                          .arg(ToQColor(color).name()));
+  // The tool tips' own palette, which QToolTip also hands to the tip already shown. An
+  // application style sheet would do the same, but it polishes every widget again and so
+  // resets the fonts the controls were given.
+  QPalette palette = QToolTip::palette();
+  palette.setColor(QPalette::ToolTipBase, ToQColor(color));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(palette);
 }
 
 void ApplyHintPause(int milliseconds) { pauseStyle()->pause = milliseconds; }

@@ -16,14 +16,17 @@ const std::array<String, 12> kEnglishMonthNames = {"January",   "February", "Mar
 QLocale LocaleNamed(const String& name) { return QLocale(QString::fromStdString(name)); }
 
 void ReadLongNames(const QLocale& locale) {
+  // The names as they stand alone (nominative), not as a date phrase inflects them: a
+  // Finnish Wednesday is "keskiviikko", not "keskiviikkona", and the line stays short enough
+  // for its panel.
   std::array<String, 7> days;
   for (int i = 0; i < 7; ++i) {
     // The locale numbers weekdays from Monday (1) to Sunday (7).
-    days[i] = locale.dayName(i == 0 ? 7 : i, QLocale::LongFormat).toStdString();
+    days[i] = locale.standaloneDayName(i == 0 ? 7 : i, QLocale::LongFormat).toStdString();
   }
   std::array<String, 12> months;
   for (int i = 0; i < 12; ++i)
-    months[i] = locale.monthName(i + 1, QLocale::LongFormat).toStdString();
+    months[i] = locale.standaloneMonthName(i + 1, QLocale::LongFormat).toStdString();
   SetLongNames(days, months);
 }
 

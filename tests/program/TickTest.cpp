@@ -241,9 +241,9 @@ TEST_F(TickTest, CaptionInSeveralLocales) {
       {"en_GB", 9, 5, 7, "Thursday 5 August 1999 - 9:05:07"},
       {"en_GB", 0, 0, 5, "Thursday 5 August 1999 - 0:00:05"},
       {"en_GB", 23, 0, 0, "Thursday 5 August 1999 - 23:00:00"},
-      {"fi_FI", 9, 5, 7, "torstaina 5 elokuuta 1999 - 9.05.07"},
-      {"fi_FI", 0, 0, 5, "torstaina 5 elokuuta 1999 - 0.00.05"},
-      {"fi_FI", 23, 0, 0, "torstaina 5 elokuuta 1999 - 23.00.00"},
+      {"fi_FI", 9, 5, 7, "torstai 5 elokuu 1999 - 9.05.07"},
+      {"fi_FI", 0, 0, 5, "torstai 5 elokuu 1999 - 0.00.05"},
+      {"fi_FI", 23, 0, 0, "torstai 5 elokuu 1999 - 23.00.00"},
   };
   for (const Case& c : cases) {
     GetFormatSettingsFor(c.locale);

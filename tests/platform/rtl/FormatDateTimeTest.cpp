@@ -29,9 +29,9 @@ TEST_F(FormatDateTimeTest, DateLineInSeveralLocales) {
       {"en_GB", At(9, 5, 7), "Thursday 5 August 1999 - 9:05:07"},
       {"en_GB", At(0, 0, 5), "Thursday 5 August 1999 - 0:00:05"},
       {"en_GB", At(23, 0, 0), "Thursday 5 August 1999 - 23:00:00"},
-      {"fi_FI", At(9, 5, 7), "torstaina 5 elokuuta 1999 - 9.05.07"},
-      {"fi_FI", At(0, 0, 5), "torstaina 5 elokuuta 1999 - 0.00.05"},
-      {"fi_FI", At(23, 0, 0), "torstaina 5 elokuuta 1999 - 23.00.00"},
+      {"fi_FI", At(9, 5, 7), "torstai 5 elokuu 1999 - 9.05.07"},
+      {"fi_FI", At(0, 0, 5), "torstai 5 elokuu 1999 - 0.00.05"},
+      {"fi_FI", At(23, 0, 0), "torstai 5 elokuu 1999 - 23.00.00"},
   };
   for (const auto& c : cases) {
     GetFormatSettingsFor(c.locale);

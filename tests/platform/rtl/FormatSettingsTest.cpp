@@ -21,7 +21,7 @@ TEST_F(FormatSettingsTest, NamedLocales) {
   };
   const Case cases[] = {
       {"it_IT", "domenica", "sabato", "marzo", ":"},
-      {"fi_FI.UTF-8", "sunnuntaina", "lauantaina", "maaliskuuta", "."},
+      {"fi_FI.UTF-8", "sunnuntai", "lauantai", "maaliskuu", "."},
       {"da_DK", "søndag", "lørdag", "marts", "."},
       {"ja_JP", "日曜日", "土曜日", "3月", ":"},
       {"fr_CA", "dimanche", "samedi", "mars", ":"},  // "HH 'h' mm": not one character
@@ -78,8 +78,7 @@ TEST(SystemLocale, FollowsLcAllThenLcTimeThenLang) {
     QString weekdays;
   };
   const QString italian = "domenica|lunedì|martedì|mercoledì|giovedì|venerdì|sabato";
-  const QString finnish =
-      "sunnuntaina|maanantaina|tiistaina|keskiviikkona|torstaina|perjantaina|lauantaina";
+  const QString finnish = "sunnuntai|maanantai|tiistai|keskiviikko|torstai|perjantai|lauantai";
   const QString danish = "søndag|mandag|tirsdag|onsdag|torsdag|fredag|lørdag";
   const Case cases[] = {
       {{{"LANG", "it_IT.UTF-8"}}, ":", italian},
