@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimerEvent>
 
 #include "ExtCtrls.h"
@@ -105,6 +107,10 @@ int QtMessageLoop::ShowMessageBox(const MessageBoxRequest& request) {
   box.setText(QString::fromStdString(request.text));
   box.setIcon((request.type & 0xF0) == 0x10 ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
+  // A message box offers only to be closed, and its button bears no picture.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Ok ? 1 : 2;
 }

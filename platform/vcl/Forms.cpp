@@ -1,8 +1,6 @@
 #include "Forms.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "FixedFrameHints.h"
 #include "FormHost.h"
@@ -11,6 +9,7 @@
 #include "IconFile.h"
 #include "MessageLoop.h"
 #include "PaintRecorder.h"
+#include "ScreenCentre.h"
 
 TApplication* Application = nullptr;
 
@@ -118,12 +117,10 @@ void TForm::Show() {
       host_->winId();
       ApplyFixedFrameHints(host_->windowHandle());
     }
-    if (position_ == poScreenCenter) {
-      if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        host_->move(area.x() + (area.width() - Width) / 2, area.y() + (area.height() - Height) / 2);
-      }
-    }
+    if (position_ == poScreenCenter) CentreOnScreen(*host_, QSize(Width, Height));
+    // The task bar names a window by its icon name: the application's title, as the task-bar
+    // button bears it, while the caption stays the window's title.
+    host_->setWindowIconText(QCoreApplication::applicationName());
   }
   host_->show();
   if (TControl* first = ActiveControl()) first->SetFocus();

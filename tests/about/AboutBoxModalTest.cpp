@@ -92,6 +92,26 @@ TEST_F(AboutBoxModalTest, ClickOpensOneModalBoxThatTheFormCannotReachUntilOk) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A message box offers only to be closed: no minimise or maximise box, and no picture on
+// its button, whatever the platform's theme gives dialog buttons.
+TEST_F(AboutBoxModalTest, BoxOffersOnlyToBeClosedAndItsButtonBearsNoPicture) {
+  bool checked = false;
+  ModalBoxWatcher watcher([&](QMessageBox& box) {
+    const Qt::WindowFlags flags = box.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->icon().isNull());
+    checked = true;
+    CloseWithOk(box);
+  });
+  ClickTheButton();
+  EXPECT_TRUE(checked);
+}
+
 TEST_F(AboutBoxModalTest, EnterAndSpaceOpenItWhileTheButtonHasTheFocus) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     SCOPED_TRACE(key);

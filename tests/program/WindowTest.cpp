@@ -51,9 +51,12 @@ TEST_F(WindowTest, OpensCentredWithItsSizes) {
   EXPECT_EQ(Form1->ClientWidth, 371);
   EXPECT_EQ(Form1->ClientHeight, 370);
   EXPECT_EQ(Form1->Host().size(), QSize(371, 370));
+  // The whole outer frame, as the platform drew it, is centred.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(Form1->Left, screen.x() + (screen.width() - 377) / 2);
-  EXPECT_EQ(Form1->Top, screen.y() + (screen.height() - 395) / 2);
+  const QRect frame = Form1->Host().frameGeometry();
+  EXPECT_EQ(frame.topLeft(), QPoint(Form1->Left, Form1->Top));
+  EXPECT_EQ(Form1->Left, screen.x() + (screen.width() - frame.width()) / 2);
+  EXPECT_EQ(Form1->Top, screen.y() + (screen.height() - frame.height()) / 2);
 }
 
 TEST_F(WindowTest, ButtonSitsOnTheHubAndHoldsTheFocus) {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real clock's window as a window manager shows it: the whole outer frame centred on the
+# screen within a pixel, the caption as its title and the application's title as its icon
+# name (what a task bar shows); the about box offers only to be closed.
+# Usage: window_placement_e2e_test.sh VELMORA_3 WINDOW_MANAGER
+set -euo pipefail
+here=$(dirname "$0")
+# shellcheck source=lib.sh
+source "$here/lib.sh"
+# shellcheck source=clock_window.sh
+source "$here/clock_window.sh"
+executable=$1
+manager=$2
+caption="              By Orologiaio   orologiaio@example.org"
+
+start_display 1024x768x24
+start_wm "$manager"
+start_clock "$executable" "2026-12-18 16:40:20"
+window=$CLOCK_WINDOW
+
+# --- The outer frame centred: the client's place less the frame the manager reports
+
+frame_known() { xprop -id "$window" -notype _NET_FRAME_EXTENTS | grep -q '= '; }
+wait_until frame_known || fail "$manager reports no frame extents"
+centred() {
+  local info gx gy gw gh left right top bottom
+  info=$(xwininfo -id "$window")
+  gx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  gy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  gw=$(awk '/Width:/ {print $2}' <<<"$info")
+  gh=$(awk '/Height:/ {print $2}' <<<"$info")
+  read -r left right top bottom < <(xprop -id "$window" -notype _NET_FRAME_EXTENTS |
+    sed 's/^[^=]*= //; s/,//g')
+  # Twice the frame's offset from the centre, so a half pixel stays whole.
+  off_x=$((2 * (gx - left) + gw + left + right - 1024))
+  off_y=$((2 * (gy - top) + gh + top + bottom - 768))
+  ((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2))
+}
+wait_until centred ||
+  fail "the outer frame is off the screen's centre by ($((off_x / 2)), $((off_y / 2))) under $manager"
+
+# --- Title and icon name
+
+title=$(xprop -id "$window" -notype _NET_WM_NAME | sed 's/^[^=]*= //')
+[[ $title == "\"$caption\"" ]] || fail "_NET_WM_NAME is $title"
+icon_name=$(xprop -id "$window" -notype _NET_WM_ICON_NAME | sed 's/^[^=]*= //')
+[[ $icon_name == '"Velmora3"' ]] || fail "_NET_WM_ICON_NAME is $icon_name"
+
+# --- The about box: closing is all it offers (openbox keeps every dialog's minimise button,
+# whatever the window asks for, so only the other actions are checked there)
+
+xdotool mousemove $((CLIENT_X + 185)) $((CLIENT_Y + 185)) click 1
+box=$(wait_for_window '^Velmora - Orologiaio$') || exit 1
+actions=$(window_atoms "$box" _NET_WM_ALLOWED_ACTIONS)
+grep -qx _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the box cannot be closed: $actions"
+unwanted=(MAXIMIZE_HORZ MAXIMIZE_VERT)
+[[ $manager == openbox ]] || unwanted+=(MINIMIZE)
+for action in "${unwanted[@]}"; do
+  ! grep -qx "_NET_WM_ACTION_$action" <<<"$actions" ||
+    fail "the box offers $action under $manager: $(tr '\n' ' ' <<<"$actions")"
+done
+echo "window placement e2e under $manager: passed"
