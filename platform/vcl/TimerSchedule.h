@@ -26,9 +26,9 @@ class TimerSchedule final {
   std::optional<Time> NextDue() const;
 
   struct Event {
-    TTimer* timer;
-    Time due;
-    std::uint64_t start;
+    TTimer* timer = nullptr;
+    Time due{};
+    std::uint64_t start = 0;
   };
   // Due by `now`, in the order to serve them; `first` goes ahead of any due at its instant.
   std::vector<Event> DueBy(Time now, const TTimer* first = nullptr) const;
@@ -39,13 +39,13 @@ class TimerSchedule final {
 
  private:
   struct Running {
-    TTimer* timer;
-    Time interval;
-    Time due;
-    std::uint64_t start;
+    TTimer* timer = nullptr;
+    Time interval{};
+    Time due{};
+    std::uint64_t start = 0;
   };
 
-  Time together_;
+  Time together_{};
   std::vector<Running> running_;
   std::uint64_t starts_ = 0;
 };

@@ -19,7 +19,7 @@ using Ms = std::chrono::duration<double, std::milli>;
 // event due and serves it, as a wake-up does; Collect and TakeNext split that in two, so
 // that a case can act the way a handler does between the events of one wake-up.
 struct Step {
-  enum What { Start, Stop, Serve, Collect, TakeNext } what;
+  enum What { Start, Stop, Serve, Collect, TakeNext } what = Start;
   double at = 0;
   char timer = 0;
   double interval = 0;
