@@ -18,31 +18,30 @@ const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEve
 TDateTime QtMessageLoop::LocalNow() const { return SystemLocalNow(); }
 
 namespace {
-// Timers due this close together are served in one wake-up.
-constexpr std::chrono::milliseconds kTogether{1};
+TimerSchedule::Time Now() {
+  return std::chrono::duration_cast<TimerSchedule::Time>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
 }  // namespace
 
 bool QtMessageLoop::StartTimer(TTimer& timer, unsigned intervalMs) {
-  StopTimer(timer);
-  const Clock::duration interval = std::chrono::milliseconds(intervalMs);
-  running_.push_back({&timer, interval, Clock::now() + interval});
+  schedule_.Start(timer, std::chrono::milliseconds(intervalMs), Now());
   Rearm();
   return true;
 }
 
 void QtMessageLoop::StopTimer(TTimer& timer) {
-  std::erase_if(running_, [&](const Running& r) { return r.timer == &timer; });
+  schedule_.Stop(timer);
   Rearm();
 }
 
 void QtMessageLoop::Rearm() {
-  if (running_.empty()) {
+  const std::optional<TimerSchedule::Time> first = schedule_.NextDue();
+  if (!first) {
     wake_.stop();
     return;
   }
-  Clock::time_point first = running_.front().due;
-  for (const Running& r : running_) first = std::min(first, r.due);
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*first - Now());
   wake_.start(std::max<std::chrono::milliseconds::rep>(wait.count(), 0), Qt::PreciseTimer, this);
 }
 
@@ -51,25 +50,13 @@ void QtMessageLoop::timerEvent(QTimerEvent* event) {
 }
 
 // A handler may start or stop timers, or open a modal loop that serves them again: each
-// timer's next time is set before its handler runs, and each is looked up afresh.
+// timer's next time is set before its handler runs.
 void QtMessageLoop::ServeTimers() {
-  const Clock::time_point now = Clock::now();
-  std::vector<std::pair<Clock::time_point, TTimer*>> due;
-  for (const Running& r : running_)
-    if (r.due <= now + kTogether) due.emplace_back(r.due, r.timer);
-  std::stable_sort(due.begin(), due.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& entry : due) {
-    const Clock::time_point when = entry.first;
-    TTimer* const timer = entry.second;
-    const auto it = std::find_if(running_.begin(), running_.end(),
-                                 [timer](const Running& r) { return r.timer == timer; });
-    if (it == running_.end() || it->due != when) continue;
-    // Late ones are not made up for: the next one falls a whole interval after now.
-    it->due += it->interval;
-    if (it->due <= now) it->due = now + it->interval;
+  const TimerSchedule::Time now = Now();
+  for (const TimerSchedule::Event& event : schedule_.DueBy(now)) {
+    if (!schedule_.Take(event, now)) continue;
     Rearm();
-    timer->Fire();
+    event.timer->Fire();
   }
   Rearm();
 }

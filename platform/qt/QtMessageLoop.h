@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QSet>
 #include <chrono>
-#include <vector>
 
 #include "MessageLoop.h"
+#include "TimerSchedule.h"
 
 // The production loop: Qt's event loop, precise timers, the system's local clock. Paint
 // requests are posted at low priority, so they are served once nothing else waits.
@@ -32,16 +32,11 @@ class QtMessageLoop final : public QObject, public MessageLoop {
   bool event(QEvent* event) override;
 
  private:
-  using Clock = std::chrono::steady_clock;
-  struct Running {
-    TTimer* timer;
-    Clock::duration interval;
-    Clock::time_point due;
-  };
   void ServeTimers();
   void Rearm();
 
-  std::vector<Running> running_;
+  // Timers due this close together are served in one wake-up.
+  TimerSchedule schedule_{std::chrono::milliseconds(1)};
   QBasicTimer wake_;
   QSet<TForm*> paintsDue_;
   bool paintRequestPosted_ = false;

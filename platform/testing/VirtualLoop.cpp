@@ -37,21 +37,19 @@ bool VirtualLoop::StartTimer(TTimer& timer, unsigned intervalMs) {
     --refusals_;
     return false;
   }
-  StopTimer(timer);
-  timers_.push_back({&timer, intervalMs, nowMs_ + intervalMs, starts_++});
+  timers_.Start(timer, std::chrono::milliseconds(intervalMs), Now());
   return true;
 }
 
-void VirtualLoop::StopTimer(TTimer& timer) {
-  std::erase_if(timers_, [&](const Timer& t) { return t.timer == &timer; });
-}
+void VirtualLoop::StopTimer(TTimer& timer) { timers_.Stop(timer); }
 
 bool VirtualLoop::TimerRunning(const TTimer& timer) const { return DueIn(timer) >= 0; }
 
 std::int64_t VirtualLoop::DueIn(const TTimer& timer) const {
-  for (const Timer& t : timers_)
-    if (t.timer == &timer) return std::max<std::int64_t>(0, t.dueMs - nowMs_);
-  return -1;
+  const std::optional<TimerSchedule::Time> due = timers_.DueAt(timer);
+  if (!due) return -1;
+  return std::max<std::int64_t>(
+      0, std::chrono::duration_cast<std::chrono::milliseconds>(*due - Now()).count());
 }
 
 void VirtualLoop::PostPaint(TForm& form) {
@@ -60,28 +58,17 @@ void VirtualLoop::PostPaint(TForm& form) {
 
 void VirtualLoop::CancelPaint(TForm& form) { std::erase(paints_, &form); }
 
-VirtualLoop::Timer* VirtualLoop::NextDue() {
-  Timer* next = nullptr;
-  for (Timer& t : timers_) {
-    if (!next || t.dueMs < next->dueMs) {
-      next = &t;
-    } else if (t.dueMs == next->dueMs) {
-      const bool first =
-          t.timer == servedFirst_ || (next->timer != servedFirst_ && t.started < next->started);
-      if (first) next = &t;
-    }
-  }
-  return next;
+std::optional<std::int64_t> VirtualLoop::NextDueMs() const {
+  const std::optional<TimerSchedule::Time> due = timers_.NextDue();
+  if (!due) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(*due).count();
 }
 
 // One event: the earliest due timer, else a paint.
 bool VirtualLoop::ServeOne() {
-  if (Timer* t = NextDue(); t && t->dueMs <= nowMs_) {
-    TTimer* timer = t->timer;
-    // The next period follows on from this one; a period missed while busy is dropped.
-    t->dueMs += t->intervalMs;
-    if (t->dueMs <= nowMs_) t->dueMs = nowMs_ + t->intervalMs;
-    timer->Fire();
+  if (const auto due = timers_.DueBy(Now(), servedFirst_); !due.empty()) {
+    timers_.Take(due.front(), Now());
+    due.front().timer->Fire();
     return true;
   }
   if (!paints_.empty()) {
@@ -100,9 +87,9 @@ void VirtualLoop::Advance(std::int64_t ms) {
     while (!quit_ && ServeOne()) {
     }
     if (quit_) return;
-    const Timer* next = NextDue();
-    if (!next || next->dueMs > until) break;
-    nowMs_ = std::max(nowMs_, next->dueMs);
+    const std::optional<std::int64_t> next = NextDueMs();
+    if (!next || *next > until) break;
+    nowMs_ = std::max(nowMs_, *next);
   }
   nowMs_ = std::max(nowMs_, until);
 }
@@ -120,11 +107,11 @@ int VirtualLoop::ShowMessageBox(const MessageBoxRequest& request) {
 bool VirtualLoop::ServeNextUntil(std::int64_t untilMs) {
   if (quit_) return false;
   if (ServeOne()) return true;
-  const Timer* next = NextDue();
-  if (!next || next->dueMs > untilMs) {
+  const std::optional<std::int64_t> next = NextDueMs();
+  if (!next || *next > untilMs) {
     nowMs_ = std::max(nowMs_, untilMs);
     return false;
   }
-  nowMs_ = std::max(nowMs_, next->dueMs);
+  nowMs_ = std::max(nowMs_, *next);
   return ServeOne();
 }

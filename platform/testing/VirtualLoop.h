@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "MessageLoop.h"
+#include "TimerSchedule.h"
 
 // A message loop in virtual time for tests. Its wall clock is set by the test and moves
 // with the loop's own time; due timers fire one event at a time, in the order they fall
@@ -59,19 +61,15 @@ class VirtualLoop final : public MessageLoop {
   int ShowMessageBox(const MessageBoxRequest& request) override;
 
  private:
-  struct Timer {
-    TTimer* timer;
-    std::int64_t intervalMs;
-    std::int64_t dueMs;
-    std::uint64_t started;
-  };
-  Timer* NextDue();
+  TimerSchedule::Time Now() const { return std::chrono::milliseconds(nowMs_); }
+  // The loop's time of the next timer due, if any runs.
+  std::optional<std::int64_t> NextDueMs() const;
   bool ServeOne();
 
   std::int64_t nowMs_ = 0;
   std::int64_t wallOffsetMs_ = 0;
-  std::vector<Timer> timers_;
-  std::uint64_t starts_ = 0;
+  // No wake-ups to save in virtual time: each timer is served at its own due time.
+  TimerSchedule timers_{TimerSchedule::Time::zero()};
   std::vector<TForm*> paints_;
   const TTimer* servedFirst_ = nullptr;
   int refusals_ = 0;
