@@ -101,5 +101,10 @@ scalable="$prefix/share/icons/hicolor/scalable/apps/$VELMORA_APP_ID.svg"
 [[ -f $scalable ]] || fail "no scalable icon"
 [[ -f $scalable ]] && { grep -q '<svg' "$scalable" || fail "the scalable icon is no SVG"; }
 
+# The manual page, with the version it documents.
+manual="$prefix/share/man/man1/$VELMORA_ORIGINAL_FILENAME.1"
+[[ -f $manual ]] || fail "no manual page"
+[[ -f $manual ]] && { grep -q "^\.TH $VELMORA_ORIGINAL_FILENAME 1 .*$VELMORA_PRODUCT_VERSION" "$manual" || fail "the manual page's title line"; }
+
 ((failures == 0)) || exit 1
 echo "installed and valid"

@@ -56,6 +56,7 @@ expected=(
   "usr/share/applications/$VELMORA_APP_ID.desktop"
   "usr/share/metainfo/$VELMORA_APP_ID.metainfo.xml"
   "${icons[@]}"
+  "usr/share/man/man1/$VELMORA_ORIGINAL_FILENAME.1.gz"
   usr/share/doc/velmora/copyright
   usr/share/doc/velmora/changelog.gz
 )
@@ -87,8 +88,10 @@ left=$(cd "$root" && find . -mindepth 1 ! -path './var' ! -path './var/lib' ! -p
 [[ -z $left ]] || fail "left behind: $(tr '\n' ' ' <<<"$left")"
 
 # lintian: no error. Its other findings are shown, not failed on.
-report=$(lintian --fail-on error "$deb" 2>&1 | grep -v '^running with root privileges') ||
-  fail "lintian: $report"
+lintian_status=0
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+report=$(grep -v '^running with root privileges' "$work/lintian.log" || true)
+((lintian_status == 0)) || fail "lintian: $report"
 [[ -z $report ]] || echo "lintian: $report"
 
 ((failures == 0)) || exit 1
