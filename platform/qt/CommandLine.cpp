@@ -82,13 +82,14 @@ void FollowQtsChoice(std::string_view option, const char* value) {
 void AnswerCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") {
-      PrintHelp();
-      std::exit(EXIT_SUCCESS);
-    }
-    if (argument == "--version") {
-      PrintVersion();
-      std::exit(EXIT_SUCCESS);
+    if (argument == "--help" || argument == "--version") {
+      if (argument == "--help") {
+        PrintHelp();
+      } else {
+        PrintVersion();
+      }
+      // An answer that could not be written is no answer: a full disk, a closed pipe.
+      std::exit(std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     const std::string_view option = QtOptionName(argument);
     if (Lists(kQtFlags, option)) continue;

@@ -60,6 +60,15 @@ done
 [[ $(env -u DISPLAY "$clock" --version | sed -n 2p) == "$VELMORA_FILE_DESCRIPTION" ]] ||
   wrong "--version does not describe the program"
 
+# An answer that cannot be written is a failure, not a success.
+for option in --help --version; do
+  set +e
+  env -u DISPLAY "$clock" "$option" >/dev/full 2>/dev/null
+  got=$?
+  set -e
+  [[ $got == 1 ]] || wrong "$option to a full disk ended with $got, not 1"
+done
+
 ((failures == 0)) || exit 1
 
 # Qt's options still choose where the clock runs: -platform with no display in the
