@@ -102,12 +102,14 @@ TEST(MainIconTest, IsAWhiteDialInAThickBlackRimWithARedSecondHand) {
   EXPECT_LT(x, icon.width() / 2) << "no white dial inside the rim";
 }
 
-// The application icon as the icon theme gets it, rendered from its one drawing at each size.
-QImage ThemeIcon(int size) {
-  const QString path =
-      QStringLiteral(VELMORA_THEME_ICONS "/%1x%1/" VELMORA_APP_ID ".png").arg(size);
+// An icon's drawing as rendered at one size in the build tree.
+QImage Rendering(const char* icon, int size) {
+  const QString path = QStringLiteral(VELMORA_ICON_RENDERINGS "/%1/%2.png").arg(icon).arg(size);
   return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
+
+// The application icon as the icon theme gets it, rendered from its one drawing at each size.
+QImage ThemeIcon(int size) { return Rendering("MAINICON", size); }
 
 class ThemeIconTest : public testing::TestWithParam<int> {};
 
@@ -161,33 +163,36 @@ double ToneAgreement(const QImage& a, const QImage& b) {
   return compared ? static_cast<double>(agreed) / compared : 0;
 }
 
-TEST(ThemeIconTest, IsThePictureOfMainIcon) {
+// Each drawing is the picture of its XPM, and the measure tells the other picture apart.
+TEST(IconDrawingTest, EachIsThePictureOfItsResourceIcon) {
   const QImage mainIcon = QImage(":/velmora/MAINICON.xpm").convertToFormat(QImage::Format_ARGB32);
   const QImage formIcon = QImage(":/velmora/FormIcon.xpm").convertToFormat(QImage::Format_ARGB32);
-  const QImage rendered = ThemeIcon(32);
-  ASSERT_EQ(rendered.size(), mainIcon.size());
-  EXPECT_GE(ToneAgreement(rendered, mainIcon), 0.95);
-  // The measure tells another picture apart.
-  EXPECT_LT(ToneAgreement(rendered, formIcon), 0.7);
+  const QImage mainDrawing = Rendering("MAINICON", 32);
+  const QImage formDrawing = Rendering("FormIcon", 32);
+  ASSERT_EQ(mainDrawing.size(), mainIcon.size());
+  ASSERT_EQ(formDrawing.size(), formIcon.size());
+  EXPECT_GE(ToneAgreement(mainDrawing, mainIcon), 0.95);
+  EXPECT_GE(ToneAgreement(formDrawing, formIcon), 0.95);
+  EXPECT_LT(ToneAgreement(mainDrawing, formIcon), 0.7);
+  EXPECT_LT(ToneAgreement(formDrawing, mainIcon), 0.7);
 }
 
-// The window is offered MAINICON itself at 32 pixels and the drawing's renderings beside it.
-TEST(WindowIconTest, OffersMainIconWithTheOtherSizesOfItsDrawing) {
-  const QIcon icon = IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm"));
+// A window is offered the XPM itself at 32 pixels and its drawing's renderings beside it.
+TEST_P(IconTest, IsOfferedToTheWindowWithTheOtherSizesOfItsDrawing) {
+  const QIcon icon = IconFromFile(QString::fromLatin1(GetParam().path));
   const QList<QSize> sizes = icon.availableSizes();
   for (const int size : {16, 24, 32, 48, 64, 128}) {
     EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
   }
   EXPECT_EQ(sizes.size(), 6);
-  const QImage mainIcon = QImage(":/velmora/MAINICON.xpm").convertToFormat(QImage::Format_ARGB32);
-  EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), mainIcon);
+  EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), Load());
   EXPECT_EQ(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
-            ThemeIcon(64));
+            Rendering(GetParam().name, 64));
 }
 
 TEST(WindowIconTest, AnIconWithoutOtherSizesHasItsOne) {
-  const QIcon icon = IconFromFile(QStringLiteral(":/velmora/FormIcon.xpm"));
-  EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+  const QIcon icon = IconFromFile(QStringLiteral(":/velmora/MAINICON/16.png"));
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
 }
 
 }  // namespace
