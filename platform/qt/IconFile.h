@@ -5,4 +5,6 @@
 
 // An icon read in the format its name gives: guessing the format loads every image plugin
 // to ask it, which costs start-up time and memory. Other files are still guessed at.
+// Other sizes of the same icon may stand in a folder named after the file, so that the
+// desktop picks the size it shows: NAME.xpm with NAME/16.png, NAME/48.png and so on.
 QIcon IconFromFile(const QString& path);

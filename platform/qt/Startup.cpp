@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "CommandLine.h"
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
@@ -141,6 +142,7 @@ struct PlatformStartup::State {
 };
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
+  AnswerCommandLine(argc, argv);
   RequireDisplay();
   UseTheSessionRuntimeDirectory();
   UseTheSessionBusOnly();

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QSet>
+#include <QSize>
 #include <QString>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
+
+#include "qt/IconFile.h"
 
 namespace {
 
@@ -62,6 +68,19 @@ bool IsRed(QRgb pixel) {
   return qAlpha(pixel) == 255 && qRed(pixel) >= 200 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
 }
 
+// Red as it shows where a thin line covers part of a pixel: well above the other two.
+bool IsReddish(QRgb pixel) {
+  return qAlpha(pixel) > 128 && qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) >= 120;
+}
+
+bool IsOpaqueWhite(QRgb pixel) {
+  return qAlpha(pixel) == 255 && qRed(pixel) >= 230 && qGreen(pixel) >= 230 && qBlue(pixel) >= 230;
+}
+
+bool IsOpaqueBlack(QRgb pixel) {
+  return qAlpha(pixel) >= 200 && qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
+}
+
 TEST(MainIconTest, IsAWhiteDialInAThickBlackRimWithARedSecondHand) {
   const QImage icon = QImage(":/velmora/MAINICON.xpm").convertToFormat(QImage::Format_ARGB32);
   ASSERT_FALSE(icon.isNull());
@@ -81,6 +100,99 @@ TEST(MainIconTest, IsAWhiteDialInAThickBlackRimWithARedSecondHand) {
   EXPECT_GE(x - rimStart, 2) << "rim";
   while (x < icon.width() && icon.pixel(x, y) != qRgb(255, 255, 255)) ++x;
   EXPECT_LT(x, icon.width() / 2) << "no white dial inside the rim";
+}
+
+// An icon's drawing as rendered at one size in the build tree.
+QImage Rendering(const char* icon, int size) {
+  const QString path = QStringLiteral(VELMORA_ICON_RENDERINGS "/%1/%2.png").arg(icon).arg(size);
+  return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The application icon as the icon theme gets it, rendered from its one drawing at each size.
+QImage ThemeIcon(int size) { return Rendering("MAINICON", size); }
+
+class ThemeIconTest : public testing::TestWithParam<int> {};
+
+TEST_P(ThemeIconTest, IsTheWhiteDialInItsBlackRimWithARedSecondHand) {
+  const int size = GetParam();
+  const QImage icon = ThemeIcon(size);
+  ASSERT_FALSE(icon.isNull()) << size;
+  ASSERT_EQ(icon.size(), QSize(size, size));
+  const int last = size - 1;
+  for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+    EXPECT_EQ(qAlpha(icon.pixel(x, y)), 0) << "corner " << x << "," << y;
+  }
+  // The rim at the middle of the left and right edges; the dial's white between the
+  // four and five o'clock marks.
+  EXPECT_TRUE(IsOpaqueBlack(icon.pixel(size * 55 / 1000, size / 2)));
+  EXPECT_TRUE(IsOpaqueBlack(icon.pixel(last - size * 55 / 1000, size / 2)));
+  EXPECT_TRUE(IsOpaqueWhite(icon.pixel(size * 7 / 10, size * 7 / 10)));
+  bool hasRed = false;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) hasRed = hasRed || IsReddish(icon.pixel(x, y));
+  }
+  EXPECT_TRUE(hasRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIconTest, testing::Values(16, 24, 32, 48, 64, 128, 256));
+
+enum class Tone { Ground, Dark, Light, Red, Between };
+
+Tone ToneOf(QRgb pixel) {
+  if (qAlpha(pixel) < 128) return Tone::Ground;
+  if (qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) >= 100) return Tone::Red;
+  const int grey = qGray(pixel);
+  if (grey < 96) return Tone::Dark;
+  if (grey > 192) return Tone::Light;
+  return Tone::Between;
+}
+
+// The share of pixels, where both show a clear tone, on which two 32-pixel pictures agree.
+double ToneAgreement(const QImage& a, const QImage& b) {
+  int compared = 0;
+  int agreed = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const Tone first = ToneOf(a.pixel(x, y));
+      const Tone second = ToneOf(b.pixel(x, y));
+      if (first == Tone::Between || second == Tone::Between) continue;
+      ++compared;
+      agreed += first == second;
+    }
+  }
+  return compared ? static_cast<double>(agreed) / compared : 0;
+}
+
+// Each drawing is the picture of its XPM, and the measure tells the other picture apart.
+TEST(IconDrawingTest, EachIsThePictureOfItsResourceIcon) {
+  const QImage mainIcon = QImage(":/velmora/MAINICON.xpm").convertToFormat(QImage::Format_ARGB32);
+  const QImage formIcon = QImage(":/velmora/FormIcon.xpm").convertToFormat(QImage::Format_ARGB32);
+  const QImage mainDrawing = Rendering("MAINICON", 32);
+  const QImage formDrawing = Rendering("FormIcon", 32);
+  ASSERT_EQ(mainDrawing.size(), mainIcon.size());
+  ASSERT_EQ(formDrawing.size(), formIcon.size());
+  EXPECT_GE(ToneAgreement(mainDrawing, mainIcon), 0.95);
+  EXPECT_GE(ToneAgreement(formDrawing, formIcon), 0.95);
+  EXPECT_LT(ToneAgreement(mainDrawing, formIcon), 0.7);
+  EXPECT_LT(ToneAgreement(formDrawing, mainIcon), 0.7);
+}
+
+// A window is offered the XPM itself at 32 pixels and its drawing's renderings beside it.
+TEST_P(IconTest, IsOfferedToTheWindowWithTheOtherSizesOfItsDrawing) {
+  const QIcon icon = IconFromFile(QString::fromLatin1(GetParam().path));
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int size : {16, 24, 32, 48, 64, 128}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  }
+  EXPECT_EQ(sizes.size(), 6);
+  EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), Load());
+  EXPECT_EQ(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
+            Rendering(GetParam().name, 64));
+}
+
+TEST(WindowIconTest, AnIconWithoutOtherSizesHasItsOne) {
+  const QIcon icon = IconFromFile(QStringLiteral(":/velmora/MAINICON/16.png"));
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, as a user would, and checks what a Linux desktop
-# reads there: the executable with its version strings, the desktop entry, the icon and the
+# reads there: the executable with its version strings, the desktop entry, the icons and the
 # AppStream metainfo, each value equal to the version information's.
 # Usage: install_test.sh CMAKE BUILD_DIR
 # The expected values come in the environment, from resources/VersionInfo.cmake.
@@ -88,6 +88,23 @@ done
 # The theme's icon: a PNG of 32 x 32 (the IHDR chunk's width and height, big-endian).
 [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "the icon is no PNG"
 [[ $(od -An -j16 -N8 -tx1 "$icon" | tr -d ' \n') == 0000002000000020 ]] || fail "the icon is not 32 x 32"
+
+# Every size a software centre or a panel looks for, and the drawing they are rendered from.
+for size in 16 24 32 48 64 128 256; do
+  sized="$prefix/share/icons/hicolor/${size}x$size/apps/$VELMORA_APP_ID.png"
+  [[ -f $sized ]] || { fail "no ${size}x$size icon"; continue; }
+  [[ $(head -c 8 "$sized" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "the ${size}x$size icon is no PNG"
+  [[ $(od -An -j16 -N8 -tx1 "$sized" | tr -d ' \n') == "$(printf '%08x%08x' "$size" "$size")" ]] ||
+    fail "the ${size}x$size icon has another size"
+done
+scalable="$prefix/share/icons/hicolor/scalable/apps/$VELMORA_APP_ID.svg"
+[[ -f $scalable ]] || fail "no scalable icon"
+[[ -f $scalable ]] && { grep -q '<svg' "$scalable" || fail "the scalable icon is no SVG"; }
+
+# The manual page, with the version it documents.
+manual="$prefix/share/man/man1/$VELMORA_ORIGINAL_FILENAME.1"
+[[ -f $manual ]] || fail "no manual page"
+[[ -f $manual ]] && { grep -q "^\.TH $VELMORA_ORIGINAL_FILENAME 1 .*$VELMORA_PRODUCT_VERSION" "$manual" || fail "the manual page's title line"; }
 
 ((failures == 0)) || exit 1
 echo "installed and valid"
