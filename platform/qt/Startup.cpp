@@ -13,6 +13,7 @@
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
+#include "MapRequestRetry.h"
 #include "QtMessageLoop.h"
 #include "SessionBusProbe.h"
 #include "SettingsWatcher.h"
@@ -150,6 +151,7 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   qInstallMessageHandler(QuietFatal);
   state_ = std::make_unique<State>(argc, argv);
   RoomForASecondsPictures();
+  RetryUnansweredMapRequests();
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
   QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
