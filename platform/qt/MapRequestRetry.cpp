@@ -62,7 +62,8 @@ class MapRequestRetry final : public QObject {
     const bool known = std::any_of(pending_.begin(), pending_.end(),
                                    [window](const Pending& p) { return p.window == window; });
     if (!known) pending_.push_back({window});
-    if (!timer_.isActive()) timer_.start();
+    // Started anew: no window is looked at before a full second has passed since its show.
+    timer_.start();
   }
 
   void CheckPending() {
