@@ -14,9 +14,10 @@
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
+#include "MapRequestRetry.h"
 #include "QtMessageLoop.h"
-#include "SessionBusProbe.h"
 #include "SettingsWatcher.h"
+#include "SilentSessionBusCheck.h"
 
 namespace {
 
@@ -93,17 +94,6 @@ void UseTheSessionBusOnly() {
   setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
 }
 
-// A bus that takes the connection and never answers would hold Qt's D-Bus thread, and the
-// window with it, for good: the clock runs without one instead.
-void ForgetASilentSessionBus() {
-  constexpr int kAnswerWithinMs = 1000;
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!address || !SessionBusIsSilent(address, kAnswerWithinMs)) return;
-  std::fprintf(stderr, "Velmora_3: the session bus does not answer; running without it.\n");
-  // Not unset: libdbus would start a bus of its own; an address of no known kind fails at once.
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-}
-
 // With shared memory, Qt waits for the X server to finish with the last picture before it
 // paints the next: a round trip that wakes two threads every second. A clock sends a few
 // small rectangles a second, which cost less as plain requests.
@@ -146,12 +136,15 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   RequireDisplay();
   UseTheSessionRuntimeDirectory();
   UseTheSessionBusOnly();
-  ForgetASilentSessionBus();
+  SilentSessionBusCheck sessionBus;
   SendPicturesAsRequests();
   UseQtsOwnEventLoop();
   qInstallMessageHandler(QuietFatal);
   state_ = std::make_unique<State>(argc, argv);
+  // Before the first use of the bus: the settings watcher, Qt's accessibility bridge.
+  sessionBus.ForgetIfSilent();
   RoomForASecondsPictures();
+  RetryUnansweredMapRequests();
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
   QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));

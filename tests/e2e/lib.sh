@@ -3,7 +3,7 @@
 #
 #   start_display [WxHxD]        start Xvfb on a free display number; exports DISPLAY
 #   start_wm [COMMAND...]        start a window manager (icewm by default) and wait until it
-#                                manages new windows
+#                                has taken over the screen
 #   start_process NAME CMD...    start CMD in the background, output in "$E2E_TMP/NAME.log",
 #                                its stdin the caller's; its pid in E2E_PID
 #   wait_for_window PATTERN      print the id of a window that the manager has taken on, whose
@@ -100,22 +100,6 @@ _e2e_wm_ready() {
   xprop -id "${BASH_REMATCH[1]}" -notype _NET_WM_NAME 2>/dev/null | grep -q '= "'
 }
 
-# openbox announces itself before it serves map requests, and a window mapped in between is
-# never managed: the manager is ready once it takes on a probe window. A probe mapped too
-# early is lost like any other, so a new one replaces it.
-_e2e_wm_serves() {
-  local probe attempt
-  xev -name velmora-wm-probe -event structure >/dev/null 2>&1 &
-  probe=$!
-  for ((attempt = 0; attempt < 40; attempt++)); do
-    _e2e_managed_window '^velmora-wm-probe$' >/dev/null && break
-    sleep "$E2E_POLL_INTERVAL"
-  done
-  kill "$probe" 2>/dev/null || true
-  wait "$probe" 2>/dev/null || true
-  ((attempt < 40))
-}
-
 start_wm() {
   local -a wm=("$@")
   ((${#wm[@]})) || wm=(icewm)
@@ -125,7 +109,6 @@ start_wm() {
     </dev/null >"$E2E_TMP/wm.log" 2>&1 &
   _e2e_pids+=($!)
   wait_until _e2e_wm_ready $! || fail "${wm[0]} did not take over the screen"
-  E2E_POLL_ATTEMPTS=15 wait_until _e2e_wm_serves || fail "${wm[0]} manages no window"
 }
 
 start_process() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <future>
+
+// A session bus that takes the connection and never answers would hold Qt's D-Bus thread,
+// and the window with it, for good: the clock then runs without one. The bus is asked on a
+// thread of its own from the moment its address is settled, while Qt starts up, so a bus
+// that answers costs the window nothing; a slow one is given seconds, not taken for silent.
+class SilentSessionBusCheck final {
+ public:
+  // Starts asking the bus that DBUS_SESSION_BUS_ADDRESS names.
+  SilentSessionBusCheck();
+  // Waits for the answer, before anything uses the bus; a bus that gave none is replaced by
+  // an address that fails at once.
+  void ForgetIfSilent();
+
+ private:
+  std::future<bool> silent_;
+};
