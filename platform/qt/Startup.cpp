@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "DisplayCheck.h"
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
@@ -18,30 +19,6 @@
 #include "SettingsWatcher.h"
 
 namespace {
-
-bool WantsX11() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && *platform) return std::strncmp(platform, "xcb", 3) == 0;
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return !(wayland && *wayland);
-}
-
-// Qt aborts, with a core dump, when it cannot reach the display: say so in one line instead.
-void RequireDisplay() {
-  if (!WantsX11()) return;
-  const char* display = std::getenv("DISPLAY");
-  if (display && *display) {
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool reachable = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (reachable) return;
-  }
-  std::fprintf(stderr,
-               "Velmora_3: cannot open the X display \"%s\": set DISPLAY to a running X server "
-               "(on a machine without one, start Xvfb).\n",
-               display ? display : "");
-  std::exit(EXIT_FAILURE);
-}
 
 // A byte outside this set is written %XX in a D-Bus address, so a path cannot add a key or
 // another address to it.
@@ -141,8 +118,9 @@ struct PlatformStartup::State {
 };
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
-  RequireDisplay();
   UseTheSessionRuntimeDirectory();
+  // Held until Qt has made its own connection, below.
+  const ReachableDisplay display(argc, argv);
   UseTheSessionBusOnly();
   ForgetASilentSessionBus();
   SendPicturesAsRequests();
