@@ -11,6 +11,7 @@
 #include "IconFile.h"
 #include "MessageLoop.h"
 #include "PaintRecorder.h"
+#include "WindowSize.h"
 
 TApplication* Application = nullptr;
 
@@ -72,7 +73,7 @@ void TForm::RemoveControl(TControl& control) { std::erase(controls_, &control); 
 void TForm::SetClientSize(int width, int height) {
   if (width == ClientWidth && height == ClientHeight) return;
   host_->ResizePixels(width, height, color_);
-  host_->resize(width, height);
+  ResizeWindow(*host_, width, height, borderStyle_ == bsSingle);
   Invalidate();
   if (!Loading()) DispatchEvent(OnResize, this);
 }
