@@ -131,6 +131,8 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
   QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
+  // Its desktop entry, which the desktop ties its windows to: on Wayland, their app id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
   MessageLoop::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();
