@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -109,6 +109,20 @@ void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& messag
   _exit(EXIT_FAILURE);
 }
 
+// Qt 6.4's Wayland display, destroyed, waits for its event thread, which now and then waits
+// for good in wl_display_read_events for a read that no other thread will make. With every
+// window, widget and timer of ours gone, nothing left needs Qt's own teardown (the compositor
+// drops a client's surfaces when its connection closes), so the process ends here instead,
+// with status 0, as the program's entry does once the loop has ended.
+void EndBeforeQtsWaylandTeardown() {
+  if (std::uncaught_exceptions() > 0 ||
+      !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
+  std::fflush(nullptr);
+  _exit(EXIT_SUCCESS);
+}
+
 }  // namespace
 
 struct PlatformStartup::State {
@@ -142,4 +156,5 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
 PlatformStartup::~PlatformStartup() {
   delete Application;
   MessageLoop::Install(nullptr);
+  EndBeforeQtsWaylandTeardown();
 }
