@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,7 +32,7 @@ const char* OptionValue(int argc, char** argv, std::string_view name) {
 // where the session names a compositor, then X11.
 struct PlatformRequest final {
   std::string source;
-  std::vector<std::string> names;
+  std::vector<std::string> entries;
 };
 
 PlatformRequest RequestedPlatforms(int argc, char** argv) {
@@ -47,20 +48,21 @@ PlatformRequest RequestedPlatforms(int argc, char** argv) {
   while (!list.empty()) {
     const auto end = list.find(';');
     const std::string_view entry = list.substr(0, end);
-    // "name:argument,...": the arguments go to the plugin.
-    if (!entry.empty()) request.names.emplace_back(entry.substr(0, entry.find(':')));
+    if (!entry.empty()) request.entries.emplace_back(entry);
     list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
   }
   if (request.source.empty()) {
     const char* session = std::getenv("XDG_SESSION_TYPE");
     if (std::getenv("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0))
-      request.names.emplace_back("wayland");
-    request.names.emplace_back("xcb");
+      request.entries.emplace_back("wayland");
+    request.entries.emplace_back("xcb");
   }
   return request;
 }
 
-DisplayKind KindOf(std::string_view platform) {
+// An entry is "name" or "name:argument,...", the arguments being the plugin's.
+DisplayKind KindOf(std::string_view entry) {
+  const std::string_view platform = entry.substr(0, entry.find(':'));
   if (platform.starts_with("wayland")) return DisplayKind::kWayland;
   if (platform == "xcb") return DisplayKind::kX11;
   return DisplayKind::kOther;
@@ -118,23 +120,29 @@ ReachableDisplay::ReachableDisplay(int argc, char** argv) {
   const char* xDisplayOption = OptionValue(argc, argv, "display");
   bool waylandTried = false;
   bool x11Tried = false;
-  for (const std::string& platform : request.names) {
-    switch (KindOf(platform)) {
+  for (std::size_t i = 0; i < request.entries.size(); ++i) {
+    bool answered = true;
+    switch (KindOf(request.entries[i])) {
       case DisplayKind::kOther:
-        return;
+        break;
       case DisplayKind::kWayland:
         waylandTried = true;
-        if (WaylandAnswers()) return;
+        answered = WaylandAnswers();
         break;
       case DisplayKind::kX11:
         x11Tried = true;
         x11_ = ConnectToX11(xDisplayOption);
-        if (x11_) return;
+        answered = x11_ != nullptr;
         break;
     }
+    if (!answered) continue;
+    // Qt would try those before it first, and say in two lines of each that it failed.
+    if (i > 0 && request.source != "-platform")
+      setenv("QT_QPA_PLATFORM", request.entries[i].c_str(), 1);
+    return;
   }
   const std::string notUsed = " is not used with " + request.source + " \"" +
-                              (request.names.empty() ? "" : request.names.front()) + "\"";
+                              (request.entries.empty() ? "" : request.entries.front()) + "\"";
   const std::string wayland =
       waylandTried || request.source.empty()
           ? WhyNot("WAYLAND_DISPLAY", std::getenv("WAYLAND_DISPLAY"), "Wayland compositor")

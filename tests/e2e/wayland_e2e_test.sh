@@ -2,7 +2,8 @@
 # The real clock on native Wayland, under sway: Qt takes Wayland over X11 where both are there;
 # the window has the desktop entry's app id, floats at 371 x 370 and keeps that size when
 # sway is told to tile it; it shows the same pixels as on X11 at the same faked time, outside
-# the second hand; closed by the compositor, the clock ends with status 0.
+# the second hand; closed by the compositor, the clock ends with status 0. With either display
+# gone, it opens on the other without a word.
 # The desktop entry names the window on both: its name is the app id, its StartupWMClass the
 # X11 class.
 # Usage: wayland_e2e_test.sh VELMORA_3 DESKTOP_ENTRY
@@ -124,4 +125,20 @@ wait "$WAYLAND_PID" || status=$?
 ((status == 0)) || fail "closed, the clock ended with status $status"
 grep -q . "$E2E_TMP/wayland_clock.log" && fail "the clock wrote: $(cat "$E2E_TMP/wayland_clock.log")"
 kill "$X11_PID"
+
+# --- One of the two displays gone: the clock opens on the other without a word
+
+run_clock no_compositor WAYLAND_DISPLAY="$E2E_TMP/no-compositor"
+own_x11_window() { xdotool search --onlyvisible --pid "$E2E_PID" >/dev/null 2>&1; }
+wait_until own_x11_window || fail "with no compositor, no window on X11"
+grep -q . "$E2E_TMP/no_compositor.log" && fail "with no compositor, the clock wrote: $(cat "$E2E_TMP/no_compositor.log")"
+kill "$E2E_PID"
+
+run_clock no_x_server DISPLAY=:0.no-server
+E2E_POLL_ATTEMPTS=300 wait_until view >/dev/null || fail "with no X server, no window on Wayland"
+swaymsg "[app_id=\"$app_id\"] kill" >/dev/null
+status=0
+wait "$E2E_PID" || status=$?
+((status == 0)) || fail "with no X server, the clock ended with status $status"
+grep -q . "$E2E_TMP/no_x_server.log" && fail "with no X server, the clock wrote: $(cat "$E2E_TMP/no_x_server.log")"
 echo "wayland e2e: passed"
