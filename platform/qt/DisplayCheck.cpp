@@ -5,8 +5,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -100,12 +100,12 @@ xcb_connection_t* ConnectToX11(const char* display) {
   return nullptr;
 }
 
-// "DISPLAY is not set", "WAYLAND_DISPLAY "wayland-1" names no running Wayland compositor".
+// "DISPLAY is not set", "WAYLAND_DISPLAY "wayland-1" names no reachable Wayland compositor".
 std::string WhyNot(std::string_view variable, const char* value, std::string_view server) {
   std::string why(variable);
   if (!value) return why + " is not set";
   if (!*value) return why + " is empty";
-  return why + " \"" + value + "\" names no running " + std::string(server);
+  return why + " \"" + value + "\" names no reachable " + std::string(server);
 }
 
 std::string ProgramName(const char* argv0) {
@@ -150,7 +150,7 @@ ReachableDisplay::ReachableDisplay(int argc, char** argv) {
   std::string x11 = "DISPLAY" + notUsed;
   if (xDisplayOption && x11Tried)
     x11 = "-display \"" + std::string(xDisplayOption) +
-          "\", given over DISPLAY, names no running X server";
+          "\", given over DISPLAY, names no reachable X server";
   else if (x11Tried || request.source.empty())
     x11 = WhyNot("DISPLAY", std::getenv("DISPLAY"), "X server");
   std::fprintf(stderr, "%s: no display to open the window on: %s, and %s.\n",
