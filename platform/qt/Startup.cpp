@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
@@ -20,30 +21,6 @@
 #include "SilentSessionBusCheck.h"
 
 namespace {
-
-bool WantsX11() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && *platform) return std::strncmp(platform, "xcb", 3) == 0;
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return !(wayland && *wayland);
-}
-
-// Qt aborts, with a core dump, when it cannot reach the display: say so in one line instead.
-void RequireDisplay() {
-  if (!WantsX11()) return;
-  const char* display = std::getenv("DISPLAY");
-  if (display && *display) {
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool reachable = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (reachable) return;
-  }
-  std::fprintf(stderr,
-               "Velmora_3: cannot open the X display \"%s\": set DISPLAY to a running X server "
-               "(on a machine without one, start Xvfb).\n",
-               display ? display : "");
-  std::exit(EXIT_FAILURE);
-}
 
 // A byte outside this set is written %XX in a D-Bus address, so a path cannot add a key or
 // another address to it.
@@ -123,6 +100,20 @@ void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& messag
   _exit(EXIT_FAILURE);
 }
 
+// Qt 6.4's Wayland display, destroyed, waits for its event thread, which now and then waits
+// for good in wl_display_read_events for a read that no other thread will make. With every
+// window, widget and timer of ours gone, nothing left needs Qt's own teardown (the compositor
+// drops a client's surfaces when its connection closes), so the process ends here instead,
+// with status 0, as the program's entry does once the loop has ended.
+void EndBeforeQtsWaylandTeardown() {
+  if (std::uncaught_exceptions() > 0 ||
+      !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
+  std::fflush(nullptr);
+  _exit(EXIT_SUCCESS);
+}
+
 }  // namespace
 
 struct PlatformStartup::State {
@@ -133,8 +124,9 @@ struct PlatformStartup::State {
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
   AnswerCommandLine(argc, argv);
-  RequireDisplay();
   UseTheSessionRuntimeDirectory();
+  // Held until Qt has made its own connection, below.
+  const ReachableDisplay display(argc, argv);
   UseTheSessionBusOnly();
   SilentSessionBusCheck sessionBus;
   SendPicturesAsRequests();
@@ -148,6 +140,8 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
   QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
+  // Its desktop entry, which the desktop ties its windows to: on Wayland, their app id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
   MessageLoop::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();
@@ -157,4 +151,5 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
 PlatformStartup::~PlatformStartup() {
   delete Application;
   MessageLoop::Install(nullptr);
+  EndBeforeQtsWaylandTeardown();
 }

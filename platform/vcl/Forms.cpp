@@ -10,6 +10,7 @@
 #include "MessageLoop.h"
 #include "PaintRecorder.h"
 #include "ScreenCentre.h"
+#include "WindowSize.h"
 
 TApplication* Application = nullptr;
 
@@ -71,7 +72,7 @@ void TForm::RemoveControl(TControl& control) { std::erase(controls_, &control); 
 void TForm::SetClientSize(int width, int height) {
   if (width == ClientWidth && height == ClientHeight) return;
   host_->ResizePixels(width, height, color_);
-  host_->resize(width, height);
+  ResizeWindow(*host_, width, height, borderStyle_ == bsSingle);
   Invalidate();
   if (!Loading()) DispatchEvent(OnResize, this);
 }

@@ -137,7 +137,8 @@ void TApplication::CreateForm(T*& Reference) {
 }
 
 // The platform's start-up: the application object with hints on, the locale settings, the
-// display. Ends the process with a message where there is no display.
+// display. Ends the process with a message where there is no display. On Wayland its end,
+// once the application object is gone, ends the process too, with status 0.
 class PlatformStartup final {
  public:
   PlatformStartup(int& argc, char** argv);
