@@ -117,7 +117,9 @@ def targets(clock, floor):
         )
 
     rss_beyond = median(c.rss_mb - f.rss_mb for c, f in zip(clock.passes, floor.passes))
-    paint_beyond = clock.figure("first_paint_ms") - floor.figure("first_paint_ms")
+    # Launched one after the other in each round: the median of the rounds' differences
+    # leaves out what the load of the moment adds to both.
+    paint_beyond = median(c - f for c, f in zip(clock.first_paints_ms, floor.first_paints_ms))
     switches = clock.figure("switches_per_s")
     return [
         ratio(f"client CPU ≤ {CLIENT_CPU_RATIO:g}× the floor's", "client_cpu_ms", CLIENT_CPU_RATIO),
