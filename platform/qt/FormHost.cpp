@@ -254,11 +254,12 @@ void FormHost::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures
 
 void FormHost::Show(const std::vector<QRect>& rects) {
   // Handed to Qt as one region: each update call merges into the window's dirty region
-  // afresh.
+  // afresh. No changed pixel lies under a visible control, but the rectangles that cover
+  // them may reach over one, and Qt would paint the control again for nothing.
   if (rects.empty()) return;
   QRegion region;
   for (const QRect& r : rects) region += r;
-  update(region);
+  update(region & DrawableRegion());
 }
 
 DrawingSurface& FormHost::WindowSurface() {
