@@ -11,8 +11,9 @@
 #include "FormDescription.h"
 #include "FormReader.h"
 #include "Forms.h"
+#include "QtBackend.h"
 #include "StdCtrls.h"
-#include "testing/VirtualLoop.h"
+#include "VirtualLoop.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char* argv[] = {name, nullptr};
   // Lives until the process ends: forms need it, and no input may tear it down.
   [[maybe_unused]] static QApplication* const application = new QApplication(argc, argv);
+  [[maybe_unused]] static velmora::platform::QtBackend* const backend =
+      new velmora::platform::QtBackend;
   return 0;
 }
 

@@ -8,6 +8,8 @@
 
 #include "ImageSurface.h"
 
+namespace velmora::platform {
+
 namespace {
 
 // Coverage marks in the scratch image.
@@ -97,17 +99,7 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
   return cache_.emplace(key, std::move(coverage)).first->second;
 }
 
-FigureRaster::FigureRaster()
-    : axisLines_([](const CanvasFigure& line, QSize size) {
-        QImage mask(size, QImage::Format_Grayscale8);
-        mask.fill(0);
-        QPainter painter(&mask);
-        return Marks(painter, mask, line, mask.rect()).pen;
-      }) {}
-
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
-  if (std::optional<std::vector<Span>> spans = axisLines_.Of(figure, scratch_.rect()))
-    return {std::move(*spans), {}};
   if (!scratchPainter_) scratchPainter_.emplace(&scratch_);
   return Marks(*scratchPainter_, scratch_, figure, FigureBounds(figure) & scratch_.rect());
 }
@@ -141,3 +133,5 @@ FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
   }
   return coverage;
 }
+
+}  // namespace velmora::platform

@@ -6,6 +6,8 @@
 
 #include "ImageSurface.h"
 
+namespace velmora::platform {
+
 namespace {
 
 // Tool tips wait as long as the application's hint pause says.
@@ -49,8 +51,6 @@ HintSwitch* hintSwitch() {
 
 }  // namespace
 
-TColor DefaultHintColor() { return RGB(255, 255, 225); }
-
 void ApplyHintColor(TColor color) {
   // A style sheet reaches the tool tip under every style, also the one already shown.
   qApp->setStyleSheet(QStringLiteral("QToolTip { color: black; background-color: %1; "
@@ -61,3 +61,5 @@ void ApplyHintColor(TColor color) {
 void ApplyHintPause(int milliseconds) { pauseStyle()->pause = milliseconds; }
 
 void ApplyHintsEnabled(bool enabled) { hintSwitch()->enabled = enabled; }
+
+}  // namespace velmora::platform

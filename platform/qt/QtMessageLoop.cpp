@@ -9,6 +9,8 @@
 #include "FormHost.h"
 #include "Forms.h"
 
+namespace velmora::platform {
+
 namespace {
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 }
@@ -99,7 +101,7 @@ void QtMessageLoop::Run() { QCoreApplication::exec(); }
 void QtMessageLoop::Quit() { QCoreApplication::quit(); }
 
 int QtMessageLoop::ShowMessageBox(const MessageBoxRequest& request) {
-  QMessageBox box(request.owner ? &request.owner->Host() : nullptr);
+  QMessageBox box(request.owner ? &HostOf(static_cast<TForm*>(request.owner)->Window()) : nullptr);
   box.setWindowTitle(QString::fromStdString(request.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(request.text));
@@ -108,3 +110,5 @@ int QtMessageLoop::ShowMessageBox(const MessageBoxRequest& request) {
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Ok ? 1 : 2;
 }
+
+}  // namespace velmora::platform

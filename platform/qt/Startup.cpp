@@ -13,6 +13,8 @@
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
+#include "PlatformStartup.h"
+#include "QtBackend.h"
 #include "QtMessageLoop.h"
 #include "SessionBusProbe.h"
 #include "SettingsWatcher.h"
@@ -97,7 +99,7 @@ void UseTheSessionBusOnly() {
 void ForgetASilentSessionBus() {
   constexpr int kAnswerWithinMs = 1000;
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!address || !SessionBusIsSilent(address, kAnswerWithinMs)) return;
+  if (!address || !velmora::platform::SessionBusIsSilent(address, kAnswerWithinMs)) return;
   std::fprintf(stderr, "Velmora_3: the session bus does not answer; running without it.\n");
   // Not unset: libdbus would start a bus of its own; an address of no known kind fails at once.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
@@ -137,7 +139,8 @@ void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& messag
 struct PlatformStartup::State {
   State(int& argc, char** argv) : app(argc, argv) {}
   QApplication app;
-  QtMessageLoop loop;
+  velmora::platform::QtBackend backend;
+  velmora::platform::QtMessageLoop loop;
 };
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
@@ -152,14 +155,17 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   RoomForASecondsPictures();
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
-  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
+  QApplication::setWindowIcon(
+      velmora::platform::IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
   MessageLoop::Install(&state_->loop);
+  MessageBoxOutput::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();
-  WatchSettingChanges();
+  velmora::platform::WatchSettingChanges();
 }
 
 PlatformStartup::~PlatformStartup() {
   delete Application;
+  MessageBoxOutput::Install(nullptr);
   MessageLoop::Install(nullptr);
 }

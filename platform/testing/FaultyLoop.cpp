@@ -4,9 +4,15 @@
 
 #include "Classes.h"
 
-FaultyLoop::FaultyLoop(MessageLoop& inner) : inner_(inner) { MessageLoop::Install(this); }
+FaultyLoop::FaultyLoop(MessageLoop& inner) : inner_(inner) {
+  MessageLoop::Install(this);
+  MessageBoxOutput::Install(this);
+}
 
-FaultyLoop::~FaultyLoop() { MessageLoop::Install(&inner_); }
+FaultyLoop::~FaultyLoop() {
+  MessageBoxOutput::Install(innerBoxes_);
+  MessageLoop::Install(&inner_);
+}
 
 void FaultyLoop::Fail(Fault fault, String text, int passing) {
   armed_[fault] = {std::move(text), passing};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
+#include "RtlErrors.h"
 #include "SysTypes.h"
 
 class TObject {
@@ -12,12 +12,6 @@ class TObject {
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// Raised by the platform; its text is what the application's error box shows.
-class Exception : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class EOutOfResources final : public Exception {
  public:

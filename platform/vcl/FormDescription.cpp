@@ -342,7 +342,7 @@ const DescribedValue& ValueOfKind(const DescribedProperty& property, Kind kind) 
 
 FormDescriptionError::FormDescriptionError(String resource, int line, String property,
                                            const String& message)
-    : std::runtime_error(Describe(resource, line, property, message)),
+    : Exception(Describe(resource, line, property, message)),
       resource_(std::move(resource)),
       line_(line),
       property_(std::move(property)) {}

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "RtlErrors.h"
 #include "SysTypes.h"
 
 // A fault in a form description, or in what it asks of the components it is bound to.
 // what() reads "<resource>:<line>: <property>: <message>", the property left out when there
 // is none.
-class FormDescriptionError final : public std::runtime_error {
+class FormDescriptionError final : public Exception {
  public:
   FormDescriptionError(String resource, int line, String property, const String& message);
 

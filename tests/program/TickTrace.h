@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "PaintedDial.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/VirtualLoop.h"
 
 // Records every figure with what the tick had done when it was drawn: how many paints the
 // loop had served, and the date panel's caption.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Graphics.h"
-#include "testing/RecordingSurface.h"
+#include "RecordingSurface.h"
 
 class TForm1;
 

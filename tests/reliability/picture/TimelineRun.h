@@ -10,7 +10,7 @@
 #include "PictureCheck.h"
 #include "SilentSound.h"
 #include "Timeline.h"
-#include "testing/VirtualLoop.h"
+#include "VirtualLoop.h"
 
 // The clock program made afresh on the virtual loop and played along a timeline, its picture
 // checked after every handler and every paint.

@@ -1,0 +1,14 @@
+#include "LocaleSource.h"
+
+#include "RtlErrors.h"
+
+namespace {
+const LocaleSource* current = nullptr;
+}
+
+const LocaleSource& LocaleSource::Current() {
+  if (!current) throw Exception("No locale source is installed");
+  return *current;
+}
+
+void LocaleSource::Install(const LocaleSource* source) { current = source; }
