@@ -15,7 +15,8 @@ namespace {
 // Coverage marks in the scratch image.
 constexpr int kPenMark = 255;
 constexpr int kBrushMark = 128;
-// Above this many spans the cache starts again: a day's hour-hand positions should not pile up.
+// Above this many spans the cache starts again: figures drawn once and never again should not
+// pile up.
 constexpr std::size_t kMaxSpansHeld = 200000;
 // Qt shares out a fill of more than 95 spans among a pool of threads, and waking them
 // costs more than the fill: a line has one span a row, an ellipse up to three.

@@ -13,9 +13,9 @@
 
 namespace velmora::platform {
 
-// The pixels each figure covers, found once by Qt's rasteriser and then kept: a clock draws
-// the same few hundred figures over and over, and filling known spans costs a fraction of
-// stroking a wide round-capped path again.
+// The pixels each figure covers, found once by Qt's rasteriser and then kept: a window that
+// is painted again and again draws mostly the same figures, and filling known spans costs a
+// fraction of stroking a wide round-capped path again.
 class FigureRaster final {
  public:
   struct Coverage {

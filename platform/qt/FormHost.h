@@ -55,8 +55,8 @@ class FormHost final : public QWidget, public FormWindow {
   // The paint under way: its region, and the figures its handler draws.
   QRegion paintRegion_;
   PaintRecorder recorder_;
-  // Worked out again only when the size or a visible control moved: the second hand asks
-  // for it at every stroke.
+  // Worked out again only when the size or a visible control moved: drawing outside a paint
+  // asks for it at every stroke.
   mutable std::vector<QRect> drawableHoles_;
   mutable QRegion drawable_;
   mutable QSize drawableSize_;

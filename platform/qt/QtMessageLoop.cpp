@@ -79,7 +79,8 @@ void QtMessageLoop::PostPaint(TForm& form) {
   if (paintRequestPosted_) return;
   paintRequestPosted_ = true;
   // Ahead of Qt's own request to bring the screen up to date, which it posts at low
-  // priority: what a tick drew and what its paint draws reach the display together.
+  // priority: what a handler drew and what the paint after it draws reach the display
+  // together.
   QCoreApplication::postEvent(this, new QEvent(kPaintRequest));
 }
 

@@ -16,8 +16,8 @@ namespace velmora::platform {
 // low priority, so they are served once nothing else waits.
 //
 // The timers share one wake-up: those that fall due within a millisecond of each other
-// are served together, in the order they fall due, so a clock's two one-second timers
-// cost the process one wake-up a second instead of two.
+// are served together, in the order they fall due, so two timers of one period started
+// together cost the process one wake-up a period instead of two.
 class QtMessageLoop final : public QObject, public MessageLoop, public MessageBoxOutput {
   Q_OBJECT
 

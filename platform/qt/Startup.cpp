@@ -21,6 +21,14 @@
 
 namespace {
 
+// What the messages below begin with: the name the program was started by.
+std::string programName;
+
+void NameTheProgram(const char* argv0) {
+  const std::string_view started = argv0 && *argv0 ? argv0 : "";
+  programName = started.substr(started.find_last_of('/') + 1);
+}
+
 bool WantsX11() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform) return std::strncmp(platform, "xcb", 3) == 0;
@@ -39,9 +47,9 @@ void RequireDisplay() {
     if (reachable) return;
   }
   std::fprintf(stderr,
-               "Velmora_3: cannot open the X display \"%s\": set DISPLAY to a running X server "
+               "%s: cannot open the X display \"%s\": set DISPLAY to a running X server "
                "(on a machine without one, start Xvfb).\n",
-               display ? display : "");
+               programName.c_str(), display ? display : "");
   std::exit(EXIT_FAILURE);
 }
 
@@ -82,8 +90,8 @@ void UseTheSessionRuntimeDirectory() {
 }
 
 // Given no session bus, libdbus starts one through dbus-launch: a daemon that outlives the
-// clock and writes its address under ~/.dbus. Name the bus where a login session keeps it
-// instead; where there is none, the clock runs without one.
+// program and writes its address under ~/.dbus. Name the bus where a login session keeps it
+// instead; where there is none, the program runs without one.
 void UseTheSessionBusOnly() {
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address && *address) return;
@@ -95,19 +103,20 @@ void UseTheSessionBusOnly() {
 }
 
 // A bus that takes the connection and never answers would hold Qt's D-Bus thread, and the
-// window with it, for good: the clock runs without one instead.
+// window with it, for good: the program runs without one instead.
 void ForgetASilentSessionBus() {
   constexpr int kAnswerWithinMs = 1000;
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (!address || !velmora::platform::SessionBusIsSilent(address, kAnswerWithinMs)) return;
-  std::fprintf(stderr, "Velmora_3: the session bus does not answer; running without it.\n");
+  std::fprintf(stderr, "%s: the session bus does not answer; running without it.\n",
+               programName.c_str());
   // Not unset: libdbus would start a bus of its own; an address of no known kind fails at once.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 // With shared memory, Qt waits for the X server to finish with the last picture before it
-// paints the next: a round trip that wakes two threads every second. A clock sends a few
-// small rectangles a second, which cost less as plain requests.
+// paints the next: a round trip that wakes two threads at every paint. A few small
+// rectangles a second cost less as plain requests.
 void SendPicturesAsRequests() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
 
 // Where GLib is installed Qt runs its loop on GLib's, whose every wake-up goes through
@@ -115,8 +124,8 @@ void SendPicturesAsRequests() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
 // serves the same timers, sockets and posted events for less.
 void UseQtsOwnEventLoop() { setenv("QT_NO_GLIB", "1", 0); }
 
-// A second's changes go to the X server in one go, some 100 kB, and in a socket's default
-// buffer the write then waits for the server to read: a wake-up of the clock's own.
+// A paint's changes go to the X server in one go, up to some 100 kB, and in a socket's default
+// buffer the write then waits for the server to read: a wake-up of the program's own.
 void RoomForASecondsPictures() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
@@ -130,7 +139,7 @@ void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& messag
     std::fprintf(stderr, "%s\n", qPrintable(message));
     return;
   }
-  std::fprintf(stderr, "Velmora_3: %s\n", qPrintable(message.section('\n', 0, 0)));
+  std::fprintf(stderr, "%s: %s\n", programName.c_str(), qPrintable(message.section('\n', 0, 0)));
   _exit(EXIT_FAILURE);
 }
 
@@ -144,6 +153,7 @@ struct PlatformStartup::State {
 };
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
+  NameTheProgram(argc > 0 ? argv[0] : nullptr);
   RequireDisplay();
   UseTheSessionRuntimeDirectory();
   UseTheSessionBusOnly();

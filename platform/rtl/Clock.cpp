@@ -47,9 +47,9 @@ TDateTime SystemLocalNow() {
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
   // One look-up of the offset from UTC serves every reading in the same second: zones change
-  // their offsets on whole seconds, and a change of zone shows from the next second on. A
-  // tick reads the clock twice; where TZ is unset, each look-up has the C library check the
-  // zone file again.
+  // their offsets on whole seconds, and a change of zone shows from the next second on. Where
+  // TZ is unset, each look-up has the C library check the zone file again, and a caller may
+  // read the time several times a second.
   thread_local std::int64_t second = std::numeric_limits<std::int64_t>::min();
   thread_local int offset = 0;
   const std::int64_t thisSecond = FloorDiv(utcMs, 1000);
