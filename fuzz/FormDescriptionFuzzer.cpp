@@ -15,6 +15,11 @@
 #include "StdCtrls.h"
 #include "VirtualLoop.h"
 
+using velmora::platform::BindFormDescription;
+using velmora::platform::DescribedObject;
+using velmora::platform::FormDescriptionError;
+using velmora::platform::ParseFormDescription;
+
 namespace {
 
 constexpr const char* kResource = ":/forms/TFORM1";

@@ -19,6 +19,8 @@
 #include "SessionBusProbe.h"
 #include "SettingsWatcher.h"
 
+using velmora::platform::MessageBoxOutput;
+
 namespace {
 
 // What the messages below begin with: the name the program was started by.

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <limits>
 
+namespace velmora::platform {
+
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86'400'000;
@@ -63,3 +65,5 @@ TDateTime SystemLocalNow() {
 void InstallLocalClock(const LocalClock* clock) { installed = clock; }
 
 const LocalClock& CurrentLocalClock() { return installed ? *installed : systemClock; }
+
+}  // namespace velmora::platform

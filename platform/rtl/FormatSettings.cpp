@@ -3,6 +3,10 @@
 #include "LocaleSource.h"
 #include "TimeFormatSeparator.h"
 
+using velmora::platform::HourMinuteSeparator;
+using velmora::platform::LocaleData;
+using velmora::platform::LocaleSource;
+
 namespace {
 
 const std::array<String, 7> kEnglishDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",

@@ -2,6 +2,8 @@
 
 #include "RtlErrors.h"
 
+namespace velmora::platform {
+
 namespace {
 const LocaleSource* current = nullptr;
 }
@@ -12,3 +14,5 @@ const LocaleSource& LocaleSource::Current() {
 }
 
 void LocaleSource::Install(const LocaleSource* source) { current = source; }
+
+}  // namespace velmora::platform

@@ -4,6 +4,8 @@
 
 #include "SysTypes.h"
 
+namespace velmora::platform {
+
 // What a locale gives the formatter, as the locale gives it.
 struct LocaleData {
   std::array<String, 7> longDayNames;  // Sunday first
@@ -26,3 +28,5 @@ class LocaleSource {
   // nullptr uninstalls.
   static void Install(const LocaleSource* source);
 };
+
+}  // namespace velmora::platform

@@ -4,6 +4,8 @@
 
 #include "Classes.h"
 
+using velmora::platform::MessageBoxOutput;
+
 FaultyLoop::FaultyLoop(MessageLoop& inner) : inner_(inner) {
   MessageLoop::Install(this);
   MessageBoxOutput::Install(this);

@@ -8,7 +8,7 @@
 // Hands every call on to another loop, except the ones a test has armed to fail, as the
 // system under the layer would fail them. Installs itself as the loop, the clock and the
 // message box output while it lives, then gives them back.
-class FaultyLoop final : public MessageLoop, public MessageBoxOutput {
+class FaultyLoop final : public MessageLoop, public velmora::platform::MessageBoxOutput {
  public:
   enum class Fault {
     ClockReading,  // throws
@@ -45,6 +45,7 @@ class FaultyLoop final : public MessageLoop, public MessageBoxOutput {
   void ThrowIfStrikes(Fault fault) const;
 
   MessageLoop& inner_;
-  MessageBoxOutput* innerBoxes_ = MessageBoxOutput::Installed();
+  velmora::platform::MessageBoxOutput* innerBoxes_ =
+      velmora::platform::MessageBoxOutput::Installed();
   mutable std::map<Fault, Pending> armed_;
 };

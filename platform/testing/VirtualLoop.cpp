@@ -7,6 +7,8 @@
 #include "Forms.h"
 #include "SysUtils.h"
 
+using velmora::platform::MessageBoxOutput;
+
 namespace {
 constexpr std::int64_t kMsPerDay = 86'400'000;
 }  // namespace

@@ -13,7 +13,7 @@
 // due, never more than one pending per timer and late ones not made up; paint requests are
 // served when nothing else is due. Installs itself as the loop, the clock and the message
 // box output while it lives.
-class VirtualLoop final : public MessageLoop, public MessageBoxOutput {
+class VirtualLoop final : public MessageLoop, public velmora::platform::MessageBoxOutput {
  public:
   VirtualLoop();
   ~VirtualLoop() override;

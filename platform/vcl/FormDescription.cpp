@@ -6,6 +6,8 @@
 
 #include "CodePage1252.h"
 
+namespace velmora::platform {
+
 namespace {
 
 using Kind = DescribedValue::Kind;
@@ -368,3 +370,5 @@ const std::vector<std::uint8_t>& DescribedProperty::AsBinary() const {
 DescribedObject ParseFormDescription(std::string_view text, const String& resourceName) {
   return Parser(text, resourceName).ParseRoot();
 }
+
+}  // namespace velmora::platform

@@ -7,6 +7,8 @@
 #include "RtlErrors.h"
 #include "SysTypes.h"
 
+namespace velmora::platform {
+
 // A fault in a form description, or in what it asks of the components it is bound to.
 // what() reads "<resource>:<line>: <property>: <message>", the property left out when there
 // is none.
@@ -61,3 +63,5 @@ struct DescribedObject {
 // Reads the textual form: one root "object Name: Class" ... "end" block, objects nested at
 // most 64 deep. resourceName only labels errors.
 DescribedObject ParseFormDescription(std::string_view text, const String& resourceName);
+
+}  // namespace velmora::platform

@@ -12,6 +12,8 @@
 #include "StdCtrls.h"
 #include "Toolkit.h"
 
+namespace velmora::platform {
+
 namespace {
 
 struct Context {
@@ -263,3 +265,5 @@ void ReadFormDescription(TForm& form, const String& className, const PublishedTa
   if (!text) throw FormDescriptionError(resource, 0, String(), "no such resource");
   BindFormDescription(form, ParseFormDescription(*text, resource), resource, className, table);
 }
+
+}  // namespace velmora::platform

@@ -4,6 +4,8 @@
 #include "MessageLoop.h"
 #include "Toolkit.h"
 
+using velmora::platform::ReadFormDescription;
+
 using velmora::platform::Toolkit;
 
 TApplication* Application = nullptr;

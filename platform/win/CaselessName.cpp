@@ -3,6 +3,8 @@
 #include <locale.h>
 #include <wctype.h>
 
+namespace velmora::platform {
+
 namespace {
 
 // One code point from the front of the text, taken off it. A stray or cut-short byte is read
@@ -51,3 +53,5 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (Lower(TakeCodePoint(a)) != Lower(TakeCodePoint(b))) return false;
   return a.empty() && b.empty();
 }
+
+}  // namespace velmora::platform

@@ -2,6 +2,9 @@
 #include "MessageBoxOutput.h"
 #include "Windows.h"
 
+using velmora::platform::DecodeCodePage1252;
+using velmora::platform::MessageBoxOutput;
+
 namespace {
 
 // CR, LF and CR LF each end a line.

@@ -2,6 +2,8 @@
 
 #include "RtlErrors.h"
 
+namespace velmora::platform {
+
 namespace {
 MessageBoxOutput* current = nullptr;
 }
@@ -14,3 +16,5 @@ MessageBoxOutput& MessageBoxOutput::Current() {
 MessageBoxOutput* MessageBoxOutput::Installed() { return current; }
 
 void MessageBoxOutput::Install(MessageBoxOutput* output) { current = output; }
+
+}  // namespace velmora::platform

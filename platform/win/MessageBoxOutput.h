@@ -2,6 +2,8 @@
 
 #include "MessageBoxRequest.h"
 
+namespace velmora::platform {
+
 // Where MessageBoxA's boxes are shown: the toolkit backend's modal box, or a test's loop.
 class MessageBoxOutput {
  public:
@@ -16,3 +18,5 @@ class MessageBoxOutput {
   static MessageBoxOutput* Installed();
   static void Install(MessageBoxOutput* output);
 };
+
+}  // namespace velmora::platform

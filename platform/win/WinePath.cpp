@@ -11,6 +11,8 @@
 
 #include "CaselessName.h"
 
+namespace velmora::platform {
+
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -113,3 +115,5 @@ std::optional<std::string> MapWindowsPath(std::string_view windowsPath,
   if (parsed->namesDirectory) hostPath += '/';
   return hostPath;
 }
+
+}  // namespace velmora::platform

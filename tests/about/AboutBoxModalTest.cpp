@@ -12,6 +12,8 @@
 #include "TestAccess.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::MessageBoxOutput;
+
 using velmora::platform::HostOf;
 using velmora::platform::QtMessageLoop;
 

@@ -10,6 +10,8 @@
 #include "Real48.h"
 #include "SysUtils.h"
 
+using velmora::platform::ParseFormDescription;
+
 namespace {
 
 // Every error the layer raises is an Exception, so that one handler catches them all: the

@@ -17,6 +17,13 @@
 #include "tests/program/ClockFixture.h"
 #include "tests/program/PaintedDial.h"
 
+using velmora::platform::SoundOutput;
+
+using velmora::platform::WineEnvironment;
+
+using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::SoundPlayer;
+
 using velmora::platform::HostOf;
 
 inline TDateTime At(int minute, int second) {

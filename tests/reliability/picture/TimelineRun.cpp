@@ -7,6 +7,8 @@
 #include "Windows.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::InstallLocalClock;
+
 using velmora::platform::FormHost;
 using velmora::platform::HostOf;
 

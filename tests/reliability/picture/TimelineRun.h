@@ -12,6 +12,8 @@
 #include "Timeline.h"
 #include "VirtualLoop.h"
 
+using velmora::platform::LocalClock;
+
 // The clock program made afresh on the virtual loop and played along a timeline, its picture
 // checked after every handler and every paint.
 class TimelineRun final {
