@@ -17,9 +17,10 @@ enum TPosition { poDesigned, poScreenCenter };
 constexpr int kFrameBorderWidth = 3;
 constexpr int kFrameCaptionHeight = 19;
 
-// A top-level window. It keeps its client area's pixels itself: a paint first fills the
-// invalid region with the form's colour, then runs OnPaint clipped to that region less the
-// visible controls; drawing outside a paint goes straight onto what the screen shows.
+// A top-level window, carried by the toolkit's FormWindow, which keeps the client area's
+// pixels: a paint first fills the invalid region with the form's colour, then runs OnPaint
+// clipped to that region less the visible controls; drawing outside a paint goes straight
+// onto what the screen shows.
 class TForm : public TComponent {
  public:
   explicit TForm(TComponent* AOwner);
@@ -56,7 +57,7 @@ class TForm : public TComponent {
   bool Visible() const;
   TControl* ActiveControl() const;
 
-  // The platform's side.
+  // The platform's side: the window, and what its toolkit tells the form.
   velmora::platform::FormWindow& Window() const { return *window_; }
   const std::vector<TControl*>& Controls() const { return controls_; }
   void InsertControl(TControl& control);

@@ -8,7 +8,8 @@ class TForm;
 class TTimer;
 
 // Everything that happens in time goes through the loop in use: timers, paint requests,
-// modal boxes and the wall clock. Production runs on Qt's event loop; tests on a virtual one.
+// modal boxes and the wall clock. Production runs on the backend's event loop; tests on a
+// virtual one.
 class MessageLoop : public velmora::platform::LocalClock {
  public:
   ~MessageLoop() override = default;
