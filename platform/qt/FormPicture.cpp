@@ -208,8 +208,8 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
   // What was erased for the handler is put back: the screen still shows it, and it is
   // written over below wherever the paint differs.
   RestoreSpans(paint_.saved, paint_.rewrites, pixels_);
-  // A whole window's worth, after a first paint or a resize, is not kept for the seconds'
-  // small ones.
+  // A whole window's worth, after a first paint or a resize, is not kept for the small
+  // paints that follow.
   constexpr std::size_t kKeptSaved = 16384;
   if (paint_.saved.capacity() > kKeptSaved) std::vector<QRgb>().swap(paint_.saved);
   if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
@@ -232,6 +232,7 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
     }
     stale_.Reset(pixels_.width(), pixels_.height());
   }
+  // What the picture keeps (FormPicture.h) holds again: the region shows this paint.
 }
 
 void FormPicture::Show(const std::vector<QRect>& rects) const {
