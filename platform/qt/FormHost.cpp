@@ -79,8 +79,8 @@ DrawingSurface& FormHost::WindowSurface() { return picture_.WindowSurface(Drawab
 
 void FormHost::paintEvent(QPaintEvent* event) {
   // Where the window's backing store is a 32-bit image, one pixel to a pixel, rows are
-  // copied straight into it, without a painter: setting one up costs more than a second's
-  // rows, a painter's image copy more than the rows it moves, and Qt hands one of many rows
+  // copied straight into it, without a painter: setting one up costs more than a small
+  // paint's rows, a painter's image copy more than the rows it moves, and Qt hands one of many rows
   // to a pool of threads.
   const QImage& pixels = picture_.Pixels();
   QPoint redirection;

@@ -164,7 +164,7 @@ void FormPicture::WriteTargets(const std::vector<CanvasFigure>& figures, TColor 
   std::size_t band = 0;
   for (int y = 0; y < height; ++y) {
     if (scratch_.targetStarts[y] == scratch_.targetStarts[y + 1]) continue;
-    // A second apart, the rows are no longer in the cache: ask for those a few rows on while
+    // Between paints far apart the rows leave the cache: ask for those a few rows on while
     // this one is worked out, instead of waiting for each in turn.
     if (const int ahead = y + kRowsAhead; ahead < height)
       for (int k = scratch_.targetStarts[ahead]; k < scratch_.targetStarts[ahead + 1]; ++k) {

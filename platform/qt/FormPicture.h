@@ -18,7 +18,7 @@ namespace velmora::platform {
 // A paint is drawn as if on a fresh ground, but only the pixels it changes are touched and
 // handed on: the picture remembers the figures of its last paint and which pixels still show
 // exactly them, and works out the new colours only under the figures that differ, so a
-// second's paint, which mostly redraws what is there, costs only what moved.
+// paint that mostly redraws what is there costs only what moved.
 class FormPicture final {
  public:
   // Told the rectangles whose pixels changed, to be copied to the screen.
@@ -78,7 +78,7 @@ class FormPicture final {
   };
   PaintUnderWay paint_;
 
-  // Scratch for working a paint out, kept so that a second's paint allocates nothing.
+  // Scratch for working a paint out, kept so that a small paint allocates nothing.
   struct Scratch {
     std::vector<Stroke> strokes;
     std::vector<int> strokeStarts;
