@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "Property.h"
 #include "RtlErrors.h"
 #include "SysTypes.h"
 
@@ -22,6 +23,10 @@ class EOutOfResources final : public Exception {
 // first, when it is freed itself.
 class TComponent : public TObject {
  public:
+  // A component's properties read and write through it (Property.h).
+  template <class T>
+  using Property = velmora::platform::Property<T>;
+
   explicit TComponent(TComponent* AOwner);
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;

@@ -5,6 +5,8 @@
 #include "StdCtrls.h"
 #include "Toolkit.h"
 
+using velmora::platform::FieldProperty;
+
 using velmora::platform::ControlPeer;
 using velmora::platform::Toolkit;
 

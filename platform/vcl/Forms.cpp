@@ -4,6 +4,9 @@
 #include "MessageLoop.h"
 #include "Toolkit.h"
 
+using velmora::platform::DrawingSurface;
+using velmora::platform::FieldProperty;
+
 using velmora::platform::ReadFormDescription;
 
 using velmora::platform::Toolkit;

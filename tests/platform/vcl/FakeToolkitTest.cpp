@@ -12,6 +12,8 @@
 #include "Toolkit.h"
 #include "VirtualLoop.h"
 
+using velmora::platform::DrawingSurface;
+
 namespace {
 
 using velmora::platform::ButtonPeer;

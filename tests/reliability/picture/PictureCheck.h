@@ -11,7 +11,7 @@ class TForm1;
 
 // Holds the clock's picture against a full paint of its current state on a fresh ground.
 // Sees every figure the form's canvas draws, and which of them a paint drew.
-class PictureCheck final : public DrawingSurface {
+class PictureCheck final : public velmora::platform::DrawingSurface {
  public:
   enum class Verdict {
     True,
