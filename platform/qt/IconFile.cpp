@@ -59,6 +59,8 @@ QImage ReadInItsNamedFormat(const QString& path) {
 
 }  // namespace
 
+namespace velmora::platform {
+
 QIcon IconFromFile(const QString& path) {
   const QImage image = ReadInItsNamedFormat(path);
   if (image.isNull()) return QIcon(path);
@@ -71,3 +73,5 @@ QIcon IconFromFile(const QString& path) {
   }
   return icon;
 }
+
+}  // namespace velmora::platform

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QString>
 
+namespace velmora::platform {
+
 // An icon read in the format its name gives: guessing the format loads every image plugin
 // to ask it, which costs start-up time and memory. An XPM file goes straight to Qt's own
 // XPM reader, as even a reader told the format lists the plugins first. Other files are
@@ -10,3 +12,5 @@
 // file, so that the desktop picks the size it shows: NAME.xpm with NAME/16.png, NAME/48.png
 // and so on.
 QIcon IconFromFile(const QString& path);
+
+}  // namespace velmora::platform

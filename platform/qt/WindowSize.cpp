@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+namespace velmora::platform {
+
 void ResizeWindow(QWidget& window, int width, int height, bool fixedFrame) {
   // The limits are lifted before the resize and set after it, once they equal the size: set
   // while the size differs, each would resize the window to a size of its own first.
@@ -13,3 +15,5 @@ void ResizeWindow(QWidget& window, int width, int height, bool fixedFrame) {
   window.setMinimumSize(width, height);
   window.setMaximumSize(width, height);
 }
+
+}  // namespace velmora::platform

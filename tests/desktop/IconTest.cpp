@@ -13,7 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "qt/IconFile.h"
+#include "IconFile.h"
+
+using velmora::platform::IconFromFile;
 
 namespace {
 
