@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "SysUtils.h"
-#include "testing/VirtualLoop.h"
+#include "VirtualLoop.h"
 
 namespace {
 

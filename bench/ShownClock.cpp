@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "FormHost.h"
+#include "TestAccess.h"
+
+using velmora::platform::HostOf;
 
 ShownClock::ShownClock(int clientWidth, int clientHeight) {
   loop_.SetLocalTime(LocalDateTime(2024, 3, 16, 10, 41, 25));
@@ -15,9 +17,9 @@ ShownClock::ShownClock(int clientWidth, int clientHeight) {
   Form1->ClientWidth = clientWidth;
   Form1->ClientHeight = clientHeight;
   loop_.ServeDue();
-  exposed_ = QTest::qWaitForWindowExposed(&Form1->Host());
+  exposed_ = QTest::qWaitForWindowExposed(&HostOf(*Form1));
   DeliverQueuedEvents();
-  displayed_ = std::make_unique<DisplayedPixels>(Form1->Host());
+  displayed_ = std::make_unique<DisplayedPixels>(HostOf(*Form1));
 }
 
 ShownClock::~ShownClock() {
@@ -28,7 +30,7 @@ ShownClock::~ShownClock() {
 
 bool ShownClock::ShownAt(int width, int height) const {
   return exposed_ && Form1->ClientWidth == width && Form1->ClientHeight == height &&
-         Form1->Host().size() == QSize(width, height);
+         HostOf(*Form1).size() == QSize(width, height);
 }
 
 void ShownClock::DeliverQueuedEvents() { QCoreApplication::processEvents(); }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "DisplayedPixels.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/VirtualLoop.h"
 
 // The clock as its entry makes it, shown on the offscreen platform and run in virtual time:
 // Form1 created, shown and painted, at the client size asked for. Counts the pixels its

@@ -62,9 +62,15 @@ def threads(pid):
 
 
 def memory_kb(pid):
-    """(VmRSS, VmHWM) in kB."""
+    """(VmRSS, Pss, VmHWM) in kB. PSS shares each page among the processes that map it,
+    so that libraries other programs also use count only in part."""
     status = _status_fields(_read(f"/proc/{pid}/status"))
-    return int(status["VmRSS"].split()[0]), int(status["VmHWM"].split()[0])
+    rollup = _status_fields(_read(f"/proc/{pid}/smaps_rollup"))
+    return (
+        int(status["VmRSS"].split()[0]),
+        int(rollup["Pss"].split()[0]),
+        int(status["VmHWM"].split()[0]),
+    )
 
 
 @dataclass

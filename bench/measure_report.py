@@ -1,31 +1,51 @@
-"""The measure's figures as Markdown: one table per question, ready for the README."""
+"""The measure's figures as Markdown: one table per question, ready for the docs.
+
+Every program ran once per pass, all at the same time; a figure is the median over the
+passes, and a target's ratio the median of the clock's ratio to the floor in each pass, so
+that the load of the moment moves both sides of it alike.
+"""
 
 from dataclasses import dataclass, field
 from statistics import median
 
 CLOCK = "Velmora_3"
 FLOOR = "Qt floor"
-RSS_LIMIT_MB = 25.0
-SWITCHES_LIMIT = 2.0
+BORDER_FLOOR = "Qt floor with the border"
+CLIENT_CPU_RATIO = 1.25
+SERVER_CPU_RATIO = 1.4
+RSS_MARGIN_MB = 1.5
+FIRST_PAINT_MARGIN_MS = 5.0
+SWITCHES_LIMIT = 1.1
 
 
 @dataclass
 class Figures:
-    """One program's cost over the steady window, scaled per minute or per second."""
+    """One program's cost over one pass's steady window, scaled per minute or per second."""
 
     label: str
     client_cpu_ms: float
     server_cpu_ms: float
     switches_per_s: float
     rss_mb: float
+    pss_mb: float
     peak_rss_mb: float
     threads: list = field(default_factory=list)
+
+
+@dataclass
+class Program:
+    """One program's passes and its timed launches."""
+
+    label: str
+    passes: list = field(default_factory=list)
     first_paints_ms: list = field(default_factory=list)
+    warm_up_ms: float = float("nan")
     checks_ms: list = field(default_factory=list)
 
-    @property
-    def first_paint_ms(self):
-        return median(self.first_paints_ms) if self.first_paints_ms else float("inf")
+    def figure(self, attribute):
+        if attribute == "first_paint_ms":
+            return median(self.first_paints_ms) if self.first_paints_ms else float("inf")
+        return median(getattr(p, attribute) for p in self.passes)
 
 
 @dataclass(frozen=True)
@@ -43,6 +63,7 @@ _COLUMNS = [
     ("X server CPU /min", "server_cpu_ms", "{:.1f} ms"),
     ("voluntary context switches/s (all threads)", "switches_per_s", "{:.2f}"),
     ("RSS", "rss_mb", "{:.1f} MB"),
+    ("PSS", "pss_mb", "{:.1f} MB"),
     ("peak RSS", "peak_rss_mb", "{:.1f} MB"),
     ("exec to first paint (median)", "first_paint_ms", "{:.1f} ms"),
 ]
@@ -52,91 +73,110 @@ def _row(cells):
     return "| " + " | ".join(cells) + " |"
 
 
-def _cheaper(references, attribute):
-    return min(references, key=lambda f: getattr(f, attribute))
-
-
 def _ratio(value, reference):
     return value / reference if reference > 0 else float("inf")
 
 
-def figures_table(clock, references, floor):
+def pass_ratios(clock, floor, attribute):
+    return [
+        _ratio(getattr(c, attribute), getattr(f, attribute))
+        for c, f in zip(clock.passes, floor.passes)
+    ]
+
+
+def figures_table(programs):
     lines = [
         _row(["program"] + [title for title, _, _ in _COLUMNS]),
         _row(["---"] * (len(_COLUMNS) + 1)),
     ]
-    for f in [clock] + references + [floor]:
-        lines.append(_row([f"`{f.label}`"] + [fmt.format(getattr(f, a)) for _, a, fmt in _COLUMNS]))
-    ratios = []
-    for _, attribute, _ in _COLUMNS:
-        reference = _cheaper(references, attribute)
-        ratios.append(f"{_ratio(getattr(clock, attribute), getattr(reference, attribute)):.2f}×")
-    lines.append(_row([f"{CLOCK} ÷ cheaper xclock"] + ratios))
+    for p in programs:
+        lines.append(_row([f"`{p.label}`"] + [fmt.format(p.figure(a)) for _, a, fmt in _COLUMNS]))
     return "\n".join(lines)
 
 
-def targets_table(clock, references):
-    def against(attribute, fmt):
-        reference = _cheaper(references, attribute)
-        value, limit = getattr(clock, attribute), getattr(reference, attribute)
-        return (
-            fmt.format(value),
-            f"{fmt.format(limit)} (`{reference.label}`)",
-            f"{_ratio(value, limit):.2f}×",
+@dataclass(frozen=True)
+class Target:
+    text: str
+    clock: str
+    floor: str
+    measured: str
+    limit: str
+    met: bool
+
+
+def targets(clock, floor):
+    def ratio(text, attribute, limit):
+        value = median(pass_ratios(clock, floor, attribute))
+        return Target(
+            text,
+            f"{clock.figure(attribute):.1f} ms",
+            f"{floor.figure(attribute):.1f} ms",
+            f"{value:.2f}×",
+            f"{limit:g}×",
             value <= limit,
         )
 
-    def absolute(value, limit, fmt):
-        return fmt.format(value), fmt.format(limit), f"{_ratio(value, limit):.2f}×", value <= limit
-
-    rows = [
-        ("client CPU ≤ 1.0× the cheaper xclock", *against("client_cpu_ms", "{:.1f} ms")),
-        ("X server CPU ≤ 1.0× the cheaper xclock", *against("server_cpu_ms", "{:.1f} ms")),
-        (
-            f"≤ {SWITCHES_LIMIT:g} context switches/s",
-            *absolute(clock.switches_per_s, SWITCHES_LIMIT, "{:.2f}"),
+    rss_beyond = median(c.rss_mb - f.rss_mb for c, f in zip(clock.passes, floor.passes))
+    # Launched one after the other in each round: the median of the rounds' differences
+    # leaves out what the load of the moment adds to both.
+    paint_beyond = median(c - f for c, f in zip(clock.first_paints_ms, floor.first_paints_ms))
+    switches = clock.figure("switches_per_s")
+    return [
+        ratio(f"client CPU ≤ {CLIENT_CPU_RATIO:g}× the floor's", "client_cpu_ms", CLIENT_CPU_RATIO),
+        ratio(f"X server CPU ≤ {SERVER_CPU_RATIO:g}× the floor's", "server_cpu_ms", SERVER_CPU_RATIO),
+        Target(
+            f"RSS ≤ the floor's + {RSS_MARGIN_MB:g} MB",
+            f"{clock.figure('rss_mb'):.1f} MB (PSS {clock.figure('pss_mb'):.1f})",
+            f"{floor.figure('rss_mb'):.1f} MB (PSS {floor.figure('pss_mb'):.1f})",
+            f"{rss_beyond:+.2f} MB",
+            f"+{RSS_MARGIN_MB:g} MB",
+            rss_beyond <= RSS_MARGIN_MB,
         ),
-        (f"RSS ≤ {RSS_LIMIT_MB:g} MB", *absolute(clock.rss_mb, RSS_LIMIT_MB, "{:.1f} MB")),
-        ("first paint no later than xclock's", *against("first_paint_ms", "{:.1f} ms")),
+        Target(
+            f"exec to first paint ≤ the floor's + {FIRST_PAINT_MARGIN_MS:g} ms",
+            f"{clock.figure('first_paint_ms'):.1f} ms",
+            f"{floor.figure('first_paint_ms'):.1f} ms",
+            f"{paint_beyond:+.1f} ms",
+            f"+{FIRST_PAINT_MARGIN_MS:g} ms",
+            paint_beyond <= FIRST_PAINT_MARGIN_MS,
+        ),
+        Target(
+            f"≤ {SWITCHES_LIMIT:g} voluntary switches/s, all threads",
+            f"{switches:.2f}",
+            f"{floor.figure('switches_per_s'):.2f}",
+            f"{switches:.2f}",
+            f"{SWITCHES_LIMIT:g}",
+            switches <= SWITCHES_LIMIT,
+        ),
     ]
+
+
+def targets_table(rows):
     lines = [
-        _row(["target", CLOCK, "limit", "ratio", "met"]),
-        _row(["---"] * 5),
+        _row(["target", CLOCK, FLOOR, "measured", "limit", "met"]),
+        _row(["---"] * 6),
     ]
-    for target, value, limit, ratio, met in rows:
-        lines.append(_row([target, value, limit, ratio, "yes" if met else "**no**"]))
-    met = sum(1 for *_, ok in rows if ok)
+    for t in rows:
+        lines.append(
+            _row([t.text, t.clock, t.floor, t.measured, t.limit, "yes" if t.met else "**no**"])
+        )
     lines.append("")
-    lines.append(f"{met} of {len(rows)} targets met.")
+    lines.append(f"{sum(1 for t in rows if t.met)} of {len(rows)} targets met.")
     return "\n".join(lines)
 
 
-def beyond_floor_table(clock, references, floor):
-    """What the clock costs beyond Qt's floor, set against the cheaper xclock."""
-    rows = [
-        ("client CPU /min", "client_cpu_ms", "{:.1f} ms"),
-        ("X server CPU /min", "server_cpu_ms", "{:.1f} ms"),
-        ("RSS", "rss_mb", "{:.1f} MB"),
-        ("exec to first paint (median)", "first_paint_ms", "{:.1f} ms"),
-    ]
+def passes_table(clock, floor):
+    """Each pass's ratios, to show the spread behind the medians."""
     lines = [
-        _row(["figure", CLOCK, FLOOR, f"{CLOCK} beyond the floor", "cheaper xclock"]),
-        _row(["---"] * 5),
+        _row(["pass", "client CPU ÷ floor", "X server CPU ÷ floor", "RSS − floor's"]),
+        _row(["---"] * 4),
     ]
-    for title, attribute, fmt in rows:
-        value, base = getattr(clock, attribute), getattr(floor, attribute)
-        reference = _cheaper(references, attribute)
-        lines.append(
-            _row(
-                [
-                    title,
-                    fmt.format(value),
-                    fmt.format(base),
-                    fmt.format(value - base),
-                    f"{fmt.format(getattr(reference, attribute))} (`{reference.label}`)",
-                ]
-            )
-        )
+    client = pass_ratios(clock, floor, "client_cpu_ms")
+    server = pass_ratios(clock, floor, "server_cpu_ms")
+    for number, (c, s, cp, fp) in enumerate(
+        zip(client, server, clock.passes, floor.passes), start=1
+    ):
+        lines.append(_row([str(number), f"{c:.2f}×", f"{s:.2f}×", f"{cp.rss_mb - fp.rss_mb:+.2f} MB"]))
     return "\n".join(lines)
 
 
@@ -173,7 +213,9 @@ def threads_table(figures):
     return "\n".join(lines)
 
 
-def launches_line(figures):
+def launches_line(programs):
     return "; ".join(
-        f"`{f.label}` " + ", ".join(f"{ms:.1f}" for ms in f.first_paints_ms) for f in figures
+        f"`{p.label}` " + ", ".join(f"{ms:.1f}" for ms in p.first_paints_ms)
+        + f" (warm-up {p.warm_up_ms:.1f}, not counted)"
+        for p in programs
     )

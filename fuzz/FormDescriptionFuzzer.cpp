@@ -11,8 +11,14 @@
 #include "FormDescription.h"
 #include "FormReader.h"
 #include "Forms.h"
+#include "QtBackend.h"
 #include "StdCtrls.h"
-#include "testing/VirtualLoop.h"
+#include "VirtualLoop.h"
+
+using velmora::platform::BindFormDescription;
+using velmora::platform::DescribedObject;
+using velmora::platform::FormDescriptionError;
+using velmora::platform::ParseFormDescription;
 
 namespace {
 
@@ -67,6 +73,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char* argv[] = {name, nullptr};
   // Lives until the process ends: forms need it, and no input may tear it down.
   [[maybe_unused]] static QApplication* const application = new QApplication(argc, argv);
+  [[maybe_unused]] static velmora::platform::QtBackend* const backend =
+      new velmora::platform::QtBackend;
   return 0;
 }
 

@@ -15,6 +15,9 @@
 
 #include "WinePath.h"
 
+using velmora::platform::MapWindowsPath;
+using velmora::platform::WineEnvironmentOfProcess;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,3 +1,4 @@
+#include "PlatformStartup.h"
 #include "UVelmora.h"
 
 int main(int argc, char* argv[]) {

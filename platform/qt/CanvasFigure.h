@@ -2,6 +2,8 @@
 
 #include "Graphics.h"
 
+namespace velmora::platform {
+
 // One figure a canvas drew, with the pen and brush it was drawn with: what a paint is made of.
 struct CanvasFigure {
   enum class Kind { Line, Ellipse };
@@ -24,3 +26,5 @@ struct CanvasFigure {
            l.pen.Color == r.pen.Color && l.pen.Mode == r.pen.Mode && l.brush == r.brush;
   }
 };
+
+}  // namespace velmora::platform

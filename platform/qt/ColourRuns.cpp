@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace velmora::platform {
+
 namespace {
 
 using Runs = std::vector<Run>;
@@ -78,3 +80,5 @@ void WriteRange(QRgb* pixels, const Runs& runs, int y, Range range, std::vector<
   else
     changed.push_back({y, first, last + 1});
 }
+
+}  // namespace velmora::platform

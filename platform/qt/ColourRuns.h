@@ -5,6 +5,8 @@
 
 #include "Spans.h"
 
+namespace velmora::platform {
+
 // A row's colours as runs: every figure fills or not-xors whole spans with one colour, so
 // a row's colour changes only where some span begins or ends, and a paint is worked out a
 // few runs at a time instead of pixel by pixel.
@@ -33,3 +35,5 @@ void ApplyStroke(std::vector<Run>& runs, const Stroke& stroke);
 // the same row.
 void WriteRange(QRgb* pixels, const std::vector<Run>& runs, int y, Range range,
                 std::vector<Span>& changed);
+
+}  // namespace velmora::platform

@@ -8,6 +8,8 @@
 
 #include "VersionResource.h"
 
+namespace velmora::platform {
+
 namespace {
 
 // Qt's command-line options (QGuiApplication, QApplication, the xcb platform), each also
@@ -104,3 +106,5 @@ void AnswerCommandLine(int argc, char** argv) {
     FollowQtsChoice(option, argv[++i]);
   }
 }
+
+}  // namespace velmora::platform

@@ -4,7 +4,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "FormHost.h"
 #include "ImageSurface.h"
+
+namespace velmora::platform {
+
+template <class Widget, class Peer>
+void ControlCarrier<Widget, Peer>::SetParent(FormWindow* window) {
+  Widget::setParent(window ? &HostOf(*window) : nullptr);
+}
+
+template class ControlCarrier<QPushButton, ButtonPeer>;
+template class ControlCarrier<QWidget, PanelPeer>;
 
 QFont ToQFont(const TFont& font) {
   // The classic sans-serif bitmap face maps to the sans-serif face every desktop has.
@@ -44,7 +55,8 @@ PanelWidget::PanelWidget(const TPanel& panel) : panel_(panel) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void PanelWidget::SetText(const QString& text) {
+void PanelWidget::SetCaption(const String& caption) {
+  const QString text = QString::fromStdString(caption);
   if (text == text_) return;
   text_ = text;
   // A screen reader reads the panel by its name.
@@ -105,3 +117,5 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
 void PanelWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void PanelWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace velmora::platform

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ProgramName.h"
+
+namespace velmora::platform {
+
 namespace {
 
 enum class DisplayKind { kWayland, kX11, kOther };
@@ -108,11 +112,6 @@ std::string WhyNot(std::string_view variable, const char* value, std::string_vie
   return why + " \"" + value + "\" names no reachable " + std::string(server);
 }
 
-std::string ProgramName(const char* argv0) {
-  const char* slash = argv0 ? std::strrchr(argv0, '/') : nullptr;
-  return slash ? slash + 1 : argv0 ? argv0 : "";
-}
-
 }  // namespace
 
 ReachableDisplay::ReachableDisplay(int argc, char** argv) {
@@ -154,10 +153,12 @@ ReachableDisplay::ReachableDisplay(int argc, char** argv) {
   else if (x11Tried || request.source.empty())
     x11 = WhyNot("DISPLAY", std::getenv("DISPLAY"), "X server");
   std::fprintf(stderr, "%s: no display to open the window on: %s, and %s.\n",
-               ProgramName(argc > 0 ? argv[0] : nullptr).c_str(), wayland.c_str(), x11.c_str());
+               velmora::platform::ProgramName().c_str(), wayland.c_str(), x11.c_str());
   std::exit(EXIT_FAILURE);
 }
 
 ReachableDisplay::~ReachableDisplay() {
   if (x11_) xcb_disconnect(x11_);
 }
+
+}  // namespace velmora::platform

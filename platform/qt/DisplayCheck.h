@@ -2,6 +2,8 @@
 
 struct xcb_connection_t;
 
+namespace velmora::platform {
+
 // Before Qt starts: works out which displays Qt will try (-platform, QT_QPA_PLATFORM, or by
 // default Wayland where the session names one, then X11) and whether one of them answers.
 // Where none does, ends the process with status 1 and one line that names WAYLAND_DISPLAY
@@ -21,3 +23,5 @@ class ReachableDisplay final {
  private:
   xcb_connection_t* x11_ = nullptr;
 };
+
+}  // namespace velmora::platform

@@ -8,12 +8,15 @@
 
 #include "ImageSurface.h"
 
+namespace velmora::platform {
+
 namespace {
 
 // Coverage marks in the scratch image.
 constexpr int kPenMark = 255;
 constexpr int kBrushMark = 128;
-// Above this many spans the cache starts again: a day's hour-hand positions should not pile up.
+// Above this many spans the cache starts again: figures drawn once and never again should not
+// pile up.
 constexpr std::size_t kMaxSpansHeld = 200000;
 // Qt shares out a fill of more than 95 spans among a pool of threads, and waking them
 // costs more than the fill: a line has one span a row, an ellipse up to three.
@@ -97,17 +100,7 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
   return cache_.emplace(key, std::move(coverage)).first->second;
 }
 
-FigureRaster::FigureRaster()
-    : axisLines_([](const CanvasFigure& line, QSize size) {
-        QImage mask(size, QImage::Format_Grayscale8);
-        mask.fill(0);
-        QPainter painter(&mask);
-        return Marks(painter, mask, line, mask.rect()).pen;
-      }) {}
-
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
-  if (std::optional<std::vector<Span>> spans = axisLines_.Of(figure, scratch_.rect()))
-    return {std::move(*spans), {}};
   if (!scratchPainter_) scratchPainter_.emplace(&scratch_);
   return Marks(*scratchPainter_, scratch_, figure, FigureBounds(figure) & scratch_.rect());
 }
@@ -141,3 +134,5 @@ FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
   }
   return coverage;
 }
+
+}  // namespace velmora::platform

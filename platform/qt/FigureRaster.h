@@ -8,17 +8,16 @@
 #include <tuple>
 #include <vector>
 
-#include "AxisLine.h"
 #include "CanvasFigure.h"
 #include "Spans.h"
 
-// The pixels each figure covers, found once by Qt's rasteriser and then kept: a clock draws
-// the same few hundred figures over and over, and filling known spans costs a fraction of
-// stroking a wide round-capped path again.
+namespace velmora::platform {
+
+// The pixels each figure covers, found once by Qt's rasteriser and then kept: a window that
+// is painted again and again draws mostly the same figures, and filling known spans costs a
+// fraction of stroking a wide round-capped path again.
 class FigureRaster final {
  public:
-  FigureRaster();
-
   struct Coverage {
     std::vector<Span> pen;
     // An ellipse's inside, less what its outline covers.
@@ -48,8 +47,6 @@ class FigureRaster final {
   // `painter` is active on the mask.
   static Coverage Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area);
 
-  AxisLines axisLines_;
-
   QImage scratch_;
   // Kept on the scratch image: setting a painter up costs about as much as marking a line.
   std::optional<QPainter> scratchPainter_;
@@ -62,3 +59,5 @@ class FigureRaster final {
 void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip);
 // A rectangle sure to hold every pixel the figure touches.
 QRect FigureBounds(const CanvasFigure& figure);
+
+}  // namespace velmora::platform

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string_view>
 
+namespace velmora::platform {
+
 namespace {
 
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
@@ -133,5 +135,7 @@ void ApplyFixedFrameHints(QWindow* window) {
   }
   new FixedFrameKeeper(window, connection);
 }
+
+}  // namespace velmora::platform
 
 #include "FixedFrameHints.moc"

@@ -2,6 +2,8 @@
 
 class QWindow;
 
+namespace velmora::platform {
+
 // Asks the window manager for a fixed frame: the window can be moved, minimised, maximised
 // and closed, but its frame cannot be dragged to another size. Sizes the program sets itself
 // still go through. On X11 this is the Motif WM hints property, which Qt writes too and always
@@ -11,3 +13,5 @@ class QWindow;
 // For a widget, pass its windowHandle() once it has one (after QWidget::create() or winId());
 // the hints stay with that QWindow, through every native window Qt makes for it.
 void ApplyFixedFrameHints(QWindow* window);
+
+}  // namespace velmora::platform

@@ -8,6 +8,8 @@
 
 #include "ImageSurface.h"
 
+namespace velmora::platform {
+
 namespace {
 
 // Tool tips wait as long as the application's hint pause says.
@@ -51,8 +53,6 @@ HintSwitch* hintSwitch() {
 
 }  // namespace
 
-TColor DefaultHintColor() { return RGB(255, 255, 225); }
-
 void ApplyHintColor(TColor color) {
   // The tool tips' own palette, which QToolTip also hands to the tip already shown. An
   // application style sheet would do the same, but it polishes every widget again and so
@@ -66,3 +66,5 @@ void ApplyHintColor(TColor color) {
 void ApplyHintPause(int milliseconds) { pauseStyle()->pause = milliseconds; }
 
 void ApplyHintsEnabled(bool enabled) { hintSwitch()->enabled = enabled; }
+
+}  // namespace velmora::platform

@@ -1,5 +1,7 @@
 #include "ImageSurface.h"
 
+namespace velmora::platform {
+
 QColor ToQColor(TColor color) {
   return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
@@ -64,3 +66,5 @@ void ImageSurface::Draw(const CanvasFigure& figure) {
   ApplyCoverage(image_, figure, raster_.Of(figure, image_.size()), clipRects_, inside_);
   if (touched_ && !inside_.empty()) touched_(inside_);
 }
+
+}  // namespace velmora::platform

@@ -9,6 +9,8 @@
 #include "FigureRaster.h"
 #include "Graphics.h"
 
+namespace velmora::platform {
+
 // Draws a canvas's figures straight onto a form's pixels, clipped to a region, the way the
 // original platform's pens draw: no antialiasing, round caps and joins, not-xor as a raster
 // operation. Tells which pixels it changed.
@@ -45,3 +47,5 @@ void ApplyCoverage(QImage& image, const CanvasFigure& figure,
 
 QColor ToQColor(TColor color);
 QRgb ToQRgb(TColor color);
+
+}  // namespace velmora::platform

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace velmora::platform {
+
 namespace {
 
 constexpr int kIntervalMs = 1000;
@@ -105,3 +107,5 @@ void RetryUnansweredMapRequests() {
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (connection) new MapRequestRetry(connection);
 }
+
+}  // namespace velmora::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace velmora::platform {
+
 // A window manager that is itself starting can take a window's map request and never act
 // on it (openbox 3.6.1 moves it into its own queue, then waits for the next X event with it
 // in hand), and the window is never shown. From this call on, a top-level window still
@@ -8,3 +10,5 @@
 // A window that has appeared costs one look at its exposure and nothing on the wire. Where
 // there is no X11 connection (Wayland, offscreen) the call does nothing.
 void RetryUnansweredMapRequests();
+
+}  // namespace velmora::platform

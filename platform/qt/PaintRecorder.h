@@ -4,6 +4,8 @@
 
 #include "CanvasFigure.h"
 
+namespace velmora::platform {
+
 // The surface a paint draws on: it keeps the figures, so that the form can work out which
 // pixels the paint really changes before it touches any.
 class PaintRecorder final : public DrawingSurface {
@@ -19,3 +21,5 @@ class PaintRecorder final : public DrawingSurface {
  private:
   std::vector<CanvasFigure> figures_;
 };
+
+}  // namespace velmora::platform

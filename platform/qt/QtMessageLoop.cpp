@@ -11,6 +11,8 @@
 #include "FormHost.h"
 #include "Forms.h"
 
+namespace velmora::platform {
+
 namespace {
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 }
@@ -66,7 +68,8 @@ void QtMessageLoop::PostPaint(TForm& form) {
   if (paintRequestPosted_) return;
   paintRequestPosted_ = true;
   // Ahead of Qt's own request to bring the screen up to date, which it posts at low
-  // priority: what a tick drew and what its paint draws reach the display together.
+  // priority: what a handler drew and what the paint after it draws reach the display
+  // together.
   QCoreApplication::postEvent(this, new QEvent(kPaintRequest));
 }
 
@@ -88,7 +91,7 @@ void QtMessageLoop::Run() { QCoreApplication::exec(); }
 void QtMessageLoop::Quit() { QCoreApplication::quit(); }
 
 int QtMessageLoop::ShowMessageBox(const MessageBoxRequest& request) {
-  QMessageBox box(request.owner ? &request.owner->Host() : nullptr);
+  QMessageBox box(request.owner ? &HostOf(static_cast<TForm*>(request.owner)->Window()) : nullptr);
   box.setWindowTitle(QString::fromStdString(request.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(request.text));
@@ -101,3 +104,5 @@ int QtMessageLoop::ShowMessageBox(const MessageBoxRequest& request) {
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Ok ? 1 : 2;
 }
+
+}  // namespace velmora::platform

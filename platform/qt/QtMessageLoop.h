@@ -5,16 +5,20 @@
 #include <QSet>
 #include <chrono>
 
+#include "MessageBoxOutput.h"
 #include "MessageLoop.h"
 #include "TimerSchedule.h"
 
-// The production loop: Qt's event loop, precise timers, the system's local clock. Paint
-// requests are posted at low priority, so they are served once nothing else waits.
+namespace velmora::platform {
+
+// The production loop: Qt's event loop, precise timers, the system's local clock, and the
+// modal message boxes of both the error box and MessageBoxA. Paint requests are posted at
+// low priority, so they are served once nothing else waits.
 //
 // The timers share one wake-up: those that fall due within a millisecond of each other
-// are served together, in the order they fall due, so a clock's two one-second timers
-// cost the process one wake-up a second instead of two.
-class QtMessageLoop final : public QObject, public MessageLoop {
+// are served together, in the order they fall due, so two timers of one period started
+// together cost the process one wake-up a period instead of two.
+class QtMessageLoop final : public QObject, public MessageLoop, public MessageBoxOutput {
   Q_OBJECT
 
  public:
@@ -41,3 +45,5 @@ class QtMessageLoop final : public QObject, public MessageLoop {
   QSet<TForm*> paintsDue_;
   bool paintRequestPosted_ = false;
 };
+
+}  // namespace velmora::platform

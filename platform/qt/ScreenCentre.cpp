@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace velmora::platform {
+
 namespace {
 
 QPoint CentredCorner(const QRect& area, const QSize& outer) {
@@ -57,3 +59,5 @@ void CentreOnScreen(QWidget& window, const QSize& outerSize) {
   handle->setFramePosition(corner);
   new FrameRecentrer(handle, area);
 }
+
+}  // namespace velmora::platform

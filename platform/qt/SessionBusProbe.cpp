@@ -13,6 +13,8 @@
 #include <cstring>
 #include <optional>
 
+namespace velmora::platform {
+
 namespace {
 
 std::optional<std::string> Unescaped(const std::string& value) {
@@ -87,3 +89,5 @@ bool SessionBusIsSilent(const std::string& address, int timeoutMs) {
   close(fd);
   return silent;
 }
+
+}  // namespace velmora::platform

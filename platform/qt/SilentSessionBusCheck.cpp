@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "ProgramName.h"
 #include "SessionBusProbe.h"
+
+namespace velmora::platform {
 
 namespace {
 
@@ -24,7 +27,10 @@ SilentSessionBusCheck::SilentSessionBusCheck() {
 
 void SilentSessionBusCheck::ForgetIfSilent() {
   if (!silent_.valid() || !silent_.get()) return;
-  std::fprintf(stderr, "Velmora_3: the session bus does not answer; running without it.\n");
+  std::fprintf(stderr, "%s: the session bus does not answer; running without it.\n",
+               velmora::platform::ProgramName().c_str());
   // Not unset: libdbus would start a bus of its own; an address of no known kind fails at once.
   qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
 }
+
+}  // namespace velmora::platform

@@ -2,6 +2,8 @@
 
 #include <future>
 
+namespace velmora::platform {
+
 // A session bus that takes the connection and never answers would hold Qt's D-Bus thread,
 // and the window with it, for good: the clock then runs without one. The bus is asked on a
 // thread of its own from the moment its address is settled, while Qt starts up, so a bus
@@ -17,3 +19,5 @@ class SilentSessionBusCheck final {
  private:
   std::future<bool> silent_;
 };
+
+}  // namespace velmora::platform

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+namespace velmora::platform {
+
 namespace {
 
 // Rows per band: a band's rectangles are joined across kJoinGap.
@@ -137,3 +139,5 @@ void RestoreSpans(const std::vector<QRgb>& saved, const std::vector<Span>& spans
     from += s.x1 - s.x0;
   }
 }
+
+}  // namespace velmora::platform

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+namespace velmora::platform {
+
 // The gap across which changed pixels on a row are handed to the display together: each
 // rectangle costs a request, so a few unchanged pixels are cheaper to send than a new one.
 constexpr int kJoinGap = 8;
@@ -41,3 +43,5 @@ void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour);
 // The spans' pixels, one span after another, and back.
 void SaveSpans(const QImage& image, const std::vector<Span>& spans, std::vector<QRgb>& saved);
 void RestoreSpans(const std::vector<QRgb>& saved, const std::vector<Span>& spans, QImage& image);
+
+}  // namespace velmora::platform

@@ -16,9 +16,18 @@
 #include "Forms.h"
 #include "IconFile.h"
 #include "MapRequestRetry.h"
+#include "PlatformStartup.h"
+#include "ProgramName.h"
+#include "QtBackend.h"
 #include "QtMessageLoop.h"
 #include "SettingsWatcher.h"
 #include "SilentSessionBusCheck.h"
+
+using velmora::platform::AnswerCommandLine;
+using velmora::platform::MessageBoxOutput;
+using velmora::platform::ReachableDisplay;
+using velmora::platform::RetryUnansweredMapRequests;
+using velmora::platform::SilentSessionBusCheck;
 
 namespace {
 
@@ -59,8 +68,8 @@ void UseTheSessionRuntimeDirectory() {
 }
 
 // Given no session bus, libdbus starts one through dbus-launch: a daemon that outlives the
-// clock and writes its address under ~/.dbus. Name the bus where a login session keeps it
-// instead; where there is none, the clock runs without one.
+// program and writes its address under ~/.dbus. Name the bus where a login session keeps it
+// instead; where there is none, the program runs without one.
 void UseTheSessionBusOnly() {
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address && *address) return;
@@ -72,8 +81,8 @@ void UseTheSessionBusOnly() {
 }
 
 // With shared memory, Qt waits for the X server to finish with the last picture before it
-// paints the next: a round trip that wakes two threads every second. A clock sends a few
-// small rectangles a second, which cost less as plain requests.
+// paints the next: a round trip that wakes two threads at every paint. A few small
+// rectangles a second cost less as plain requests.
 void SendPicturesAsRequests() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
 
 // Where GLib is installed Qt runs its loop on GLib's, whose every wake-up goes through
@@ -81,8 +90,8 @@ void SendPicturesAsRequests() { setenv("QT_XCB_NO_MITSHM", "1", 0); }
 // serves the same timers, sockets and posted events for less.
 void UseQtsOwnEventLoop() { setenv("QT_NO_GLIB", "1", 0); }
 
-// A second's changes go to the X server in one go, some 100 kB, and in a socket's default
-// buffer the write then waits for the server to read: a wake-up of the clock's own.
+// A paint's changes go to the X server in one go, up to some 100 kB, and in a socket's default
+// buffer the write then waits for the server to read: a wake-up of the program's own.
 void RoomForASecondsPictures() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
@@ -96,7 +105,8 @@ void QuietFatal(QtMsgType type, const QMessageLogContext&, const QString& messag
     std::fprintf(stderr, "%s\n", qPrintable(message));
     return;
   }
-  std::fprintf(stderr, "Velmora_3: %s\n", qPrintable(message.section('\n', 0, 0)));
+  std::fprintf(stderr, "%s: %s\n", velmora::platform::ProgramName().c_str(),
+               qPrintable(message.section('\n', 0, 0)));
   _exit(EXIT_FAILURE);
 }
 
@@ -119,10 +129,12 @@ void EndBeforeQtsWaylandTeardown() {
 struct PlatformStartup::State {
   State(int& argc, char** argv) : app(argc, argv) {}
   QApplication app;
-  QtMessageLoop loop;
+  velmora::platform::QtBackend backend;
+  velmora::platform::QtMessageLoop loop;
 };
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
+  velmora::platform::NameTheProgram(argc > 0 ? argv[0] : nullptr);
   AnswerCommandLine(argc, argv);
   UseTheSessionRuntimeDirectory();
   // Held until Qt has made its own connection, below.
@@ -139,17 +151,20 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   RetryUnansweredMapRequests();
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
-  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
+  QApplication::setWindowIcon(
+      velmora::platform::IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
   // Its desktop entry, which the desktop ties its windows to: on Wayland, their app id.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
   MessageLoop::Install(&state_->loop);
+  MessageBoxOutput::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();
-  WatchSettingChanges();
+  velmora::platform::WatchSettingChanges();
 }
 
 PlatformStartup::~PlatformStartup() {
   delete Application;
+  MessageBoxOutput::Install(nullptr);
   MessageLoop::Install(nullptr);
   EndBeforeQtsWaylandTeardown();
 }

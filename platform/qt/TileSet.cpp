@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace velmora::platform {
+
 void TileSet::Reset(int width, int height) {
   const int columns = (width + kSize - 1) / kSize, rows = (height + kSize - 1) / kSize;
   if (columns != columns_ || width != width_ || height != height_) {
@@ -60,3 +62,5 @@ std::vector<Span> TileSet::SpansOf(const std::vector<int>& tiles) const {
   }
   return spans;
 }
+
+}  // namespace velmora::platform

@@ -4,6 +4,8 @@
 
 #include "Spans.h"
 
+namespace velmora::platform {
+
 // A set of 8 × 8 tiles of a form's pixels: where drawing outside a paint has been. Coarse on
 // purpose: marking a stroke costs one byte per tile it crosses.
 class TileSet final {
@@ -27,3 +29,5 @@ class TileSet final {
   mutable std::vector<unsigned char> picked_;
   std::vector<int> marked_;
 };
+
+}  // namespace velmora::platform

@@ -45,6 +45,8 @@ void CountSizeStepsFrom(QWidget& window, QSize size) {
 
 }  // namespace
 
+namespace velmora::platform {
+
 void ResizeWindow(QWidget& window, int width, int height, bool fixedFrame) {
   // The limits are lifted before the resize and set after it, once they equal the size: set
   // while the size differs, each would resize the window to a size of its own first.
@@ -60,3 +62,5 @@ void ResizeWindow(QWidget& window, int width, int height, bool fixedFrame) {
   window.setMinimumSize(width, height);
   window.setMaximumSize(width, height);
 }
+
+}  // namespace velmora::platform

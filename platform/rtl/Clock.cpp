@@ -1,14 +1,16 @@
 #include "Clock.h"
 
-#include <QDateTime>
+#include <chrono>
 #include <ctime>
 #include <limits>
 
+namespace velmora::platform {
+
 namespace {
 
-constexpr qint64 kMsPerDay = 86'400'000;
+constexpr std::int64_t kMsPerDay = 86'400'000;
 // From 30 December 1899, day 0 of TDateTime, to 1 January 1970.
-constexpr qint64 kDaysFromDateZeroToEpoch = 25'569;
+constexpr std::int64_t kDaysFromDateZeroToEpoch = 25'569;
 
 // Rounded towards minus infinity, so that instants before 1970 fall in the day and second
 // they belong to.
@@ -21,7 +23,7 @@ class SystemClock final : public LocalClock {
 
 // The local zone's offset at that second since 1970. tzset first: localtime_r alone keeps the
 // zone it found at its first call, and a change of zone would never show.
-int OffsetFromUtcAt(qint64 second) {
+int OffsetFromUtcAt(std::int64_t second) {
   tzset();
   const std::time_t t = static_cast<std::time_t>(second);
   std::tm local{};
@@ -43,14 +45,16 @@ TDateTime LocalDateTimeAt(std::int64_t utcMs, int offsetSeconds) {
 }
 
 TDateTime SystemLocalNow() {
-  const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+  const std::int64_t utcMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
   // One look-up of the offset from UTC serves every reading in the same second: zones change
-  // their offsets on whole seconds, and a change of zone shows from the next second on. A
-  // tick reads the clock twice; where TZ is unset, each look-up has the C library check the
-  // zone file again.
-  thread_local qint64 second = std::numeric_limits<qint64>::min();
+  // their offsets on whole seconds, and a change of zone shows from the next second on. Where
+  // TZ is unset, each look-up has the C library check the zone file again, and a caller may
+  // read the time several times a second.
+  thread_local std::int64_t second = std::numeric_limits<std::int64_t>::min();
   thread_local int offset = 0;
-  const qint64 thisSecond = FloorDiv(utcMs, 1000);
+  const std::int64_t thisSecond = FloorDiv(utcMs, 1000);
   if (thisSecond != second) {
     offset = OffsetFromUtcAt(thisSecond);
     second = thisSecond;
@@ -61,3 +65,5 @@ TDateTime SystemLocalNow() {
 void InstallLocalClock(const LocalClock* clock) { installed = clock; }
 
 const LocalClock& CurrentLocalClock() { return installed ? *installed : systemClock; }
+
+}  // namespace velmora::platform

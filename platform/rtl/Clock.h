@@ -2,6 +2,8 @@
 
 #include "SysTypes.h"
 
+namespace velmora::platform {
+
 // Where the run-time library reads the local wall clock. The message loop in use installs
 // itself here, so that tests drive the time of day with their virtual clock.
 class LocalClock {
@@ -18,3 +20,5 @@ const LocalClock& CurrentLocalClock();
 TDateTime SystemLocalNow();
 // The local date and time of a UTC instant, in milliseconds since 1970, at an offset from UTC.
 TDateTime LocalDateTimeAt(std::int64_t utcMs, int offsetSeconds);
+
+}  // namespace velmora::platform

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace velmora::platform {
+
 namespace {
 
 // 0x80..0x9F: where the code page differs from Latin-1.
@@ -41,3 +43,5 @@ String DecodeCodePage1252(std::string_view bytes) {
   for (const char b : bytes) AppendUtf8(out, CodePage1252ToUnicode(static_cast<unsigned char>(b)));
   return out;
 }
+
+}  // namespace velmora::platform

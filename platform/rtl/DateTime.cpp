@@ -18,6 +18,8 @@ sys_days ToSysDays(std::int64_t day) { return kDayZero + days{day}; }
 
 }  // namespace
 
+namespace velmora::platform {
+
 DateTimeSplit SplitDateTime(TDateTime dateTime) {
   const auto totalMs = std::llround(std::fabs(dateTime) * kMsPerDay);
   DateTimeSplit split{totalMs / kMsPerDay, totalMs % kMsPerDay};
@@ -34,6 +36,14 @@ CivilDate CivilDateOfDay(std::int64_t day) {
 int DayOfWeekOfDay(std::int64_t day) {
   return static_cast<int>(std::chrono::weekday{ToSysDays(day)}.c_encoding()) + 1;
 }
+
+}  // namespace velmora::platform
+
+using velmora::platform::CivilDate;
+using velmora::platform::CivilDateOfDay;
+using velmora::platform::CurrentLocalClock;
+using velmora::platform::DayOfWeekOfDay;
+using velmora::platform::SplitDateTime;
 
 TDateTime Now() { return CurrentLocalClock().LocalNow(); }
 

@@ -4,6 +4,8 @@
 
 #include "SysTypes.h"
 
+namespace velmora::platform {
+
 // A TDateTime as a whole day number and the milliseconds into that day, rounded to the
 // nearest millisecond. Shared by the decoders and the formatter, which must agree.
 struct DateTimeSplit final {
@@ -22,3 +24,5 @@ struct CivilDate final {
 CivilDate CivilDateOfDay(std::int64_t day);
 // 1 is Sunday, 7 Saturday.
 int DayOfWeekOfDay(std::int64_t day);
+
+}  // namespace velmora::platform

@@ -4,6 +4,12 @@
 #include "FormatSettings.h"
 #include "SysUtils.h"
 
+using velmora::platform::CivilDate;
+using velmora::platform::CivilDateOfDay;
+using velmora::platform::DateTimeSplit;
+using velmora::platform::DayOfWeekOfDay;
+using velmora::platform::SplitDateTime;
+
 namespace {
 
 void AppendNumber(String& out, std::int64_t value, int minDigits) {

@@ -1,9 +1,11 @@
 #include "FormatSettings.h"
 
-#include <QLocale>
-#include <QString>
-
+#include "LocaleSource.h"
 #include "TimeFormatSeparator.h"
+
+using velmora::platform::HourMinuteSeparator;
+using velmora::platform::LocaleData;
+using velmora::platform::LocaleSource;
 
 namespace {
 
@@ -13,25 +15,13 @@ const std::array<String, 12> kEnglishMonthNames = {"January",   "February", "Mar
                                                    "May",       "June",     "July",     "August",
                                                    "September", "October",  "November", "December"};
 
-QLocale LocaleNamed(const String& name) { return QLocale(QString::fromStdString(name)); }
-
-void ReadLongNames(const QLocale& locale) {
-  // The names as they stand alone (nominative), not as a date phrase inflects them: a
-  // Finnish Wednesday is "keskiviikko", not "keskiviikkona", and the line stays short enough
-  // for its panel.
-  std::array<String, 7> days;
-  for (int i = 0; i < 7; ++i) {
-    // The locale numbers weekdays from Monday (1) to Sunday (7).
-    days[i] = locale.standaloneDayName(i == 0 ? 7 : i, QLocale::LongFormat).toStdString();
-  }
-  std::array<String, 12> months;
-  for (int i = 0; i < 12; ++i)
-    months[i] = locale.standaloneMonthName(i + 1, QLocale::LongFormat).toStdString();
-  SetLongNames(days, months);
+void ReadTimeSeparator(const LocaleData& locale) {
+  SetTimeSeparator(HourMinuteSeparator(locale.shortTimeFormat));
 }
 
-void ReadTimeSeparator(const QLocale& locale) {
-  SetTimeSeparator(HourMinuteSeparator(locale.timeFormat(QLocale::ShortFormat).toStdString()));
+void ReadFormatSettings(const LocaleData& locale) {
+  SetLongNames(locale.longDayNames, locale.longMonthNames);
+  ReadTimeSeparator(locale);
 }
 
 // Code points in UTF-8 text: every byte but the continuation bytes starts one.
@@ -58,18 +48,14 @@ void SetTimeSeparator(const String& localeSeparator) {
   TimeSeparator = CodePoints(localeSeparator) == 1 ? localeSeparator : String(":");
 }
 
-void GetFormatSettings() {
-  const QLocale system = QLocale::system();
-  ReadLongNames(system);
-  ReadTimeSeparator(system);
-}
+void GetFormatSettings() { ReadFormatSettings(LocaleSource::Current().UserLocale()); }
 
 void GetFormatSettingsFor(const String& localeName) {
-  const QLocale locale = LocaleNamed(localeName);
-  ReadLongNames(locale);
-  ReadTimeSeparator(locale);
+  ReadFormatSettings(LocaleSource::Current().Named(localeName));
 }
 
-void GetTimeSeparator() { ReadTimeSeparator(QLocale::system()); }
+void GetTimeSeparator() { ReadTimeSeparator(LocaleSource::Current().UserLocale()); }
 
-void GetTimeSeparatorFor(const String& localeName) { ReadTimeSeparator(LocaleNamed(localeName)); }
+void GetTimeSeparatorFor(const String& localeName) {
+  ReadTimeSeparator(LocaleSource::Current().Named(localeName));
+}

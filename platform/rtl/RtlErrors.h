@@ -2,22 +2,29 @@
 
 #include <stdexcept>
 
-// Errors the run-time library raises; the event dispatch shows what() in the error box.
+// The root of every error the platform raises; the event dispatch shows what() in the
+// application's error box.
+class Exception : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Errors the run-time library raises.
 
 // A floating-point value too large for the format it is stored in.
-class EOverflow final : public std::overflow_error {
+class EOverflow final : public Exception {
  public:
-  using std::overflow_error::overflow_error;
+  using Exception::Exception;
 };
 
 // A floating-point operand that is not a number.
-class EInvalidOp final : public std::domain_error {
+class EInvalidOp final : public Exception {
  public:
-  using std::domain_error::domain_error;
+  using Exception::Exception;
 };
 
 // An argument outside the range a conversion accepts (a 31 February, a 25th hour).
-class EConvertError final : public std::invalid_argument {
+class EConvertError final : public Exception {
  public:
-  using std::invalid_argument::invalid_argument;
+  using Exception::Exception;
 };

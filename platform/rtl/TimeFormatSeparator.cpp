@@ -1,5 +1,7 @@
 #include "TimeFormatSeparator.h"
 
+namespace velmora::platform {
+
 String HourMinuteSeparator(std::string_view timeFormat) {
   bool afterHour = false;
   bool quoted = false;
@@ -26,3 +28,5 @@ String HourMinuteSeparator(std::string_view timeFormat) {
   }
   return {};
 }
+
+}  // namespace velmora::platform

@@ -8,9 +8,9 @@
 
 // Hands every figure on to another surface; once armed, the next figure throws instead, as a
 // drawing device that fails under the canvas.
-class FailingSurface final : public DrawingSurface {
+class FailingSurface final : public velmora::platform::DrawingSurface {
  public:
-  explicit FailingSurface(DrawingSurface& next) : next_(next) {}
+  explicit FailingSurface(velmora::platform::DrawingSurface& next) : next_(next) {}
 
   void FailNextFigure(String text) { failure_ = std::move(text); }
 
@@ -31,6 +31,6 @@ class FailingSurface final : public DrawingSurface {
     throw Exception(text);
   }
 
-  DrawingSurface& next_;
+  velmora::platform::DrawingSurface& next_;
   std::optional<String> failure_;
 };

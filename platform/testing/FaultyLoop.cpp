@@ -4,9 +4,17 @@
 
 #include "Classes.h"
 
-FaultyLoop::FaultyLoop(MessageLoop& inner) : inner_(inner) { MessageLoop::Install(this); }
+using velmora::platform::MessageBoxOutput;
 
-FaultyLoop::~FaultyLoop() { MessageLoop::Install(&inner_); }
+FaultyLoop::FaultyLoop(MessageLoop& inner) : inner_(inner) {
+  MessageLoop::Install(this);
+  MessageBoxOutput::Install(this);
+}
+
+FaultyLoop::~FaultyLoop() {
+  MessageBoxOutput::Install(innerBoxes_);
+  MessageLoop::Install(&inner_);
+}
 
 void FaultyLoop::Fail(Fault fault, String text, int passing) {
   armed_[fault] = {std::move(text), passing};

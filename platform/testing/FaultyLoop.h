@@ -2,12 +2,13 @@
 
 #include <map>
 
+#include "MessageBoxOutput.h"
 #include "MessageLoop.h"
 
 // Hands every call on to another loop, except the ones a test has armed to fail, as the
-// system under the layer would fail them. Installs itself as the loop and the clock while it
-// lives, then gives both back to the other loop.
-class FaultyLoop final : public MessageLoop {
+// system under the layer would fail them. Installs itself as the loop, the clock and the
+// message box output while it lives, then gives them back.
+class FaultyLoop final : public MessageLoop, public velmora::platform::MessageBoxOutput {
  public:
   enum class Fault {
     ClockReading,  // throws
@@ -44,5 +45,7 @@ class FaultyLoop final : public MessageLoop {
   void ThrowIfStrikes(Fault fault) const;
 
   MessageLoop& inner_;
+  velmora::platform::MessageBoxOutput* innerBoxes_ =
+      velmora::platform::MessageBoxOutput::Installed();
   mutable std::map<Fault, Pending> armed_;
 };

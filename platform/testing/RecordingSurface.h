@@ -5,7 +5,7 @@
 #include "Graphics.h"
 
 // Lists every figure a canvas draws, with the pen (and brush) it was drawn with.
-class RecordingSurface final : public DrawingSurface {
+class RecordingSurface final : public velmora::platform::DrawingSurface {
  public:
   struct Figure {
     enum class Kind { Line, Ellipse };

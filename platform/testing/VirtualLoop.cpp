@@ -1,26 +1,33 @@
 #include "VirtualLoop.h"
 
-#include <QDate>
 #include <algorithm>
 #include <cmath>
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "SysUtils.h"
+
+using velmora::platform::MessageBoxOutput;
 
 namespace {
 constexpr std::int64_t kMsPerDay = 86'400'000;
-constexpr qint64 kJulianDayOfDateZero = 2'415'019;
 }  // namespace
 
 TDateTime LocalDateTime(int year, int month, int day, int hour, int minute, int second, int ms) {
-  const qint64 days = QDate(year, month, day).toJulianDay() - kJulianDayOfDateZero;
+  const TDateTime days = EncodeDate(year, month, day);
   const std::int64_t msOfDay = ((hour * 60LL + minute) * 60 + second) * 1000 + ms;
-  return static_cast<TDateTime>(days) + static_cast<TDateTime>(msOfDay) / kMsPerDay;
+  return days + static_cast<TDateTime>(msOfDay) / kMsPerDay;
 }
 
-VirtualLoop::VirtualLoop() { MessageLoop::Install(this); }
+VirtualLoop::VirtualLoop() {
+  MessageLoop::Install(this);
+  MessageBoxOutput::Install(this);
+}
 
-VirtualLoop::~VirtualLoop() { MessageLoop::Install(nullptr); }
+VirtualLoop::~VirtualLoop() {
+  MessageBoxOutput::Install(nullptr);
+  MessageLoop::Install(nullptr);
+}
 
 void VirtualLoop::SetLocalTime(TDateTime now) {
   wallOffsetMs_ = static_cast<std::int64_t>(std::llround(now * kMsPerDay)) - nowMs_;

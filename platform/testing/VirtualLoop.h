@@ -6,14 +6,16 @@
 #include <set>
 #include <vector>
 
+#include "MessageBoxOutput.h"
 #include "MessageLoop.h"
 #include "TimerSchedule.h"
 
 // A message loop in virtual time for tests. Its wall clock is set by the test and moves
 // with the loop's own time; due timers fire one event at a time, in the order they fall
 // due, never more than one pending per timer and late ones not made up; paint requests are
-// served when nothing else is due. Installs itself as the loop and the clock while it lives.
-class VirtualLoop final : public MessageLoop {
+// served when nothing else is due. Installs itself as the loop, the clock and the message
+// box output while it lives.
+class VirtualLoop final : public MessageLoop, public velmora::platform::MessageBoxOutput {
  public:
   VirtualLoop();
   ~VirtualLoop() override;

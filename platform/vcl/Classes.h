@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
+#include "Property.h"
+#include "RtlErrors.h"
 #include "SysTypes.h"
 
 class TObject {
@@ -12,12 +13,6 @@ class TObject {
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// Raised by the platform; its text is what the application's error box shows.
-class Exception : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class EOutOfResources final : public Exception {
  public:
@@ -28,6 +23,10 @@ class EOutOfResources final : public Exception {
 // first, when it is freed itself.
 class TComponent : public TObject {
  public:
+  // A component's properties read and write through it (Property.h).
+  template <class T>
+  using Property = velmora::platform::Property<T>;
+
   explicit TComponent(TComponent* AOwner);
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;

@@ -1,19 +1,16 @@
 #include "Controls.h"
 
-#include <QWidget>
-
-#include "ControlWidgets.h"
-#include "FormHost.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "Toolkit.h"
 
-namespace {
+using velmora::platform::FieldProperty;
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+using velmora::platform::ControlPeer;
+using velmora::platform::Toolkit;
 
-}  // namespace
-
-TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
+TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer, bool tabStop)
     : TComponent(AOwner),
       Left(FieldProperty(left_, [this] { ApplyGeometry(); })),
       Top(FieldProperty(top_, [this] { ApplyGeometry(); })),
@@ -21,17 +18,13 @@ TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
       Height(FieldProperty(height_, [this] { ApplyGeometry(); })),
       Enabled(FieldProperty(enabled_,
                             [this] {
-                              // Qt would pass the focus on to the next control; it goes to the
-                              // form itself, until the window is next activated.
-                              if (!enabled_ && widget_->window()->focusWidget() == widget_)
-                                widget_->clearFocus();
-                              widget_->setEnabled(enabled_);
+                              peer_->SetEnabled(enabled_);
                               ApplyFocusPolicy();
                             })),
       Visible(FieldProperty(visible_,
                             [this] {
                               if (!parent_) return;
-                              widget_->setVisible(visible_);
+                              peer_->SetVisible(visible_);
                               // What the control covered is the form's to paint again.
                               if (!visible_) parent_->InvalidateRect(BoundsRect());
                             })),
@@ -56,27 +49,25 @@ TControl::TControl(TComponent* AOwner, QWidget* widget, bool tabStop)
       ParentFont(FieldProperty(parentFont_, [this] { ApplyFont(); })),
       TabStop(FieldProperty(tabStop_, [this] { ApplyFocusPolicy(); })),
       TabOrder(FieldProperty(tabOrder_, [] {})),
-      widget_(widget),
+      peer_(std::move(peer)),
       tabStop_(tabStop) {
-  widget_->hide();
   ApplyFocusPolicy();
 }
 
 TControl::~TControl() {
   if (parent_) parent_->RemoveControl(*this);
-  delete widget_;
 }
 
 void TControl::SetParent(TForm* parent) {
   if (parent == parent_) return;
   if (parent_) parent_->RemoveControl(*this);
   parent_ = parent;
-  widget_->setParent(parent_ ? &parent_->Host() : nullptr);
+  peer_->SetParent(parent_ ? &parent_->Window() : nullptr);
   if (!parent_) return;
   parent_->InsertControl(*this);
   ApplyGeometry();
   ParentChanged();
-  widget_->setVisible(visible_);
+  peer_->SetVisible(visible_);
 }
 
 void TControl::ParentChanged() {
@@ -86,49 +77,40 @@ void TControl::ParentChanged() {
 
 void TControl::Loaded() { ParentChanged(); }
 
-bool TControl::Focused() const { return widget_->hasFocus(); }
+bool TControl::Focused() const { return peer_->Focused(); }
 
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void TControl::SetFocus() { peer_->SetFocus(); }
 
 void TControl::Click() { DispatchEvent(OnClick, this); }
 
 void TControl::ApplyGeometry() {
-  const QRect old = widget_->geometry();
-  widget_->setGeometry(ToQRect(BoundsRect()));
-  if (parent_ && visible_ && old != widget_->geometry() && widget_->isVisible())
-    parent_->InvalidateRect({old.left(), old.top(), old.right() + 1, old.bottom() + 1});
+  const TRect old = peer_->Bounds();
+  peer_->SetBounds(BoundsRect());
+  if (parent_ && visible_ && old != peer_->Bounds() && peer_->Showing())
+    parent_->InvalidateRect(old);
 }
 
 bool TControl::ShowHintInEffect() const {
   return parentShowHint_ ? parent_ && parent_->ShowHintInEffect() : showHint_;
 }
 
-void TControl::ApplyHint() {
-  widget_->setToolTip(ShowHintInEffect() ? QString::fromStdString(hint_) : QString());
-  widget_->setAccessibleDescription(QString::fromStdString(hint_));
-}
+void TControl::ApplyHint() { peer_->SetHint(ShowHintInEffect() ? hint_ : String(), hint_); }
 
-void TControl::ApplyFont() {
-  widget_->setFont(ToQFont(parentFont_ && parent_ ? *parent_->Font : font_));
-}
+void TControl::ApplyFont() { peer_->SetFont(parentFont_ && parent_ ? *parent_->Font : font_); }
 
-void TControl::ApplyFocusPolicy() {
-  widget_->setFocusPolicy(tabStop_ && enabled_ ? Qt::StrongFocus : Qt::NoFocus);
-}
+void TControl::ApplyFocusPolicy() { peer_->SetFocusable(tabStop_ && enabled_); }
 
 TButton::TButton(TComponent* AOwner)
-    : TControl(AOwner, new ButtonWidget([this] { Click(); }), true) {}
+    : TControl(AOwner, Toolkit::Current().CreateButton([this] { Click(); }), true) {}
 
-void TButton::CaptionChanged() {
-  static_cast<ButtonWidget*>(Widget())->setText(QString::fromStdString(CaptionText()));
-}
+void TButton::CaptionChanged() { Peer().SetCaption(CaptionText()); }
 
 TPanel::TPanel(TComponent* AOwner)
-    : TControl(AOwner, new PanelWidget(*this), false),
-      BevelOuter(FieldProperty(bevelOuter_, [this] { Widget()->update(); })),
-      BevelInner(FieldProperty(bevelInner_, [this] { Widget()->update(); })),
-      BevelWidth(FieldProperty(bevelWidth_, [this] { Widget()->update(); })) {}
+    : TControl(AOwner, Toolkit::Current().CreatePanel(*this), false),
+      BevelOuter(FieldProperty(bevelOuter_, [this] { BevelsChanged(); })),
+      BevelInner(FieldProperty(bevelInner_, [this] { BevelsChanged(); })),
+      BevelWidth(FieldProperty(bevelWidth_, [this] { BevelsChanged(); })) {}
 
-void TPanel::CaptionChanged() {
-  static_cast<PanelWidget*>(Widget())->SetText(QString::fromStdString(CaptionText()));
-}
+void TPanel::CaptionChanged() { Peer().SetCaption(CaptionText()); }
+
+void TPanel::BevelsChanged() { static_cast<velmora::platform::PanelPeer&>(Peer()).BevelsChanged(); }

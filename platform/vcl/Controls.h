@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes.h"
+#include "ControlPeers.h"
 #include "Graphics.h"
 #include "Property.h"
 
-class QWidget;
 class TForm;
 
-// A control on a form, carried by a widget of its own. A control that is disabled or
+// A control on a form, carried by a widget of its own (its peer). A control that is disabled or
 // hidden takes no mouse input: clicks go to the form beneath.
 class TControl : public TComponent {
  public:
@@ -35,13 +37,13 @@ class TControl : public TComponent {
   bool Focused() const;
   void SetFocus();
 
-  // The platform's side: the carrying widget, and updates when the form's settings change.
-  QWidget* Widget() const { return widget_; }
+  // The platform's side: the carrier, and updates when the form's settings change.
+  velmora::platform::ControlPeer& Peer() const { return *peer_; }
   void Loaded() override;
   void ParentChanged();
 
  protected:
-  TControl(TComponent* AOwner, QWidget* widget, bool tabStop);
+  TControl(TComponent* AOwner, std::unique_ptr<velmora::platform::ControlPeer> peer, bool tabStop);
   virtual void CaptionChanged() = 0;
   const String& CaptionText() const { return caption_; }
   void Click();
@@ -53,7 +55,7 @@ class TControl : public TComponent {
   void ApplyFont();
   void ApplyFocusPolicy();
 
-  QWidget* widget_ = nullptr;
+  std::unique_ptr<velmora::platform::ControlPeer> peer_;
   TForm* parent_ = nullptr;
   TFont font_;
   int left_ = 0;

@@ -23,7 +23,8 @@ TTimer::TTimer(TComponent* AOwner)
               }) {}
 
 TTimer::~TTimer() {
-  if (running_) MessageLoop::Current().StopTimer(*this);
+  // A loop that has gone took its timers with it.
+  if (MessageLoop* loop = MessageLoop::Installed(); running_ && loop) loop->StopTimer(*this);
 }
 
 void TTimer::UpdateTimer() {

@@ -16,6 +16,7 @@ class TPanel final : public TControl {
 
  private:
   void CaptionChanged() override;
+  void BevelsChanged();
 
   TPanelBevel bevelOuter_ = bvRaised;
   TPanelBevel bevelInner_ = bvNone;

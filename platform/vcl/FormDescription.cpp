@@ -6,6 +6,8 @@
 
 #include "CodePage1252.h"
 
+namespace velmora::platform {
+
 namespace {
 
 using Kind = DescribedValue::Kind;
@@ -342,7 +344,7 @@ const DescribedValue& ValueOfKind(const DescribedProperty& property, Kind kind) 
 
 FormDescriptionError::FormDescriptionError(String resource, int line, String property,
                                            const String& message)
-    : std::runtime_error(Describe(resource, line, property, message)),
+    : Exception(Describe(resource, line, property, message)),
       resource_(std::move(resource)),
       line_(line),
       property_(std::move(property)) {}
@@ -368,3 +370,5 @@ const std::vector<std::uint8_t>& DescribedProperty::AsBinary() const {
 DescribedObject ParseFormDescription(std::string_view text, const String& resourceName) {
   return Parser(text, resourceName).ParseRoot();
 }
+
+}  // namespace velmora::platform

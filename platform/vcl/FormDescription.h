@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "RtlErrors.h"
 #include "SysTypes.h"
+
+namespace velmora::platform {
 
 // A fault in a form description, or in what it asks of the components it is bound to.
 // what() reads "<resource>:<line>: <property>: <message>", the property left out when there
 // is none.
-class FormDescriptionError final : public std::runtime_error {
+class FormDescriptionError final : public Exception {
  public:
   FormDescriptionError(String resource, int line, String property, const String& message);
 
@@ -61,3 +63,5 @@ struct DescribedObject {
 // Reads the textual form: one root "object Name: Class" ... "end" block, objects nested at
 // most 64 deep. resourceName only labels errors.
 DescribedObject ParseFormDescription(std::string_view text, const String& resourceName);
+
+}  // namespace velmora::platform

@@ -1,16 +1,18 @@
 #include "FormReader.h"
 
-#include <limits>
-#include <string>
-
-#include <QFile>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "Toolkit.h"
+
+namespace velmora::platform {
 
 namespace {
 
@@ -259,11 +261,9 @@ void ReadFormDescription(TForm& form, const String& className, const PublishedTa
   String resource = ":/forms/";
   for (const char ch : className)
     resource += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  QFile file(QString::fromStdString(resource));
-  if (!file.open(QIODevice::ReadOnly))
-    throw FormDescriptionError(resource, 0, String(), "no such resource");
-  const QByteArray text = file.readAll();
-  BindFormDescription(
-      form, ParseFormDescription(std::string_view(text.constData(), text.size()), resource),
-      resource, className, table);
+  const std::optional<String> text = velmora::platform::Toolkit::Current().Resource(resource);
+  if (!text) throw FormDescriptionError(resource, 0, String(), "no such resource");
+  BindFormDescription(form, ParseFormDescription(*text, resource), resource, className, table);
 }
+
+}  // namespace velmora::platform

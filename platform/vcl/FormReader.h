@@ -5,6 +5,8 @@
 
 class TForm;
 
+namespace velmora::platform {
+
 // Reads the description compiled in as the resource named after the form's class, in upper
 // case (":/forms/TFORM1" for TForm1).
 void ReadFormDescription(TForm& form, const String& className, const PublishedTable& table);
@@ -14,3 +16,5 @@ void ReadFormDescription(TForm& form, const String& className, const PublishedTa
 // the resource the description was read from.
 void BindFormDescription(TForm& form, const DescribedObject& root, const String& resource,
                          const String& className, const PublishedTable& table);
+
+}  // namespace velmora::platform

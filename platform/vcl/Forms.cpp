@@ -1,16 +1,15 @@
 #include "Forms.h"
 
-#include <QCoreApplication>
-
-#include "FixedFrameHints.h"
-#include "FormHost.h"
 #include "FormReader.h"
-#include "HintStyle.h"
-#include "IconFile.h"
 #include "MessageLoop.h"
-#include "PaintRecorder.h"
-#include "ScreenCentre.h"
-#include "WindowSize.h"
+#include "Toolkit.h"
+
+using velmora::platform::DrawingSurface;
+using velmora::platform::FieldProperty;
+
+using velmora::platform::ReadFormDescription;
+
+using velmora::platform::Toolkit;
 
 TApplication* Application = nullptr;
 
@@ -32,36 +31,38 @@ constexpr int kFrameHeight = 2 * kFrameBorderWidth + kFrameCaptionHeight;
 
 TForm::TForm(TComponent* AOwner)
     : TComponent(AOwner),
-      Caption(FieldProperty(caption_,
-                            [this] { host_->setWindowTitle(QString::fromStdString(caption_)); })),
+      Caption(FieldProperty(caption_, [this] { window_->SetTitle(caption_); })),
       BorderStyle(FieldProperty(borderStyle_, [] {})),
       Color(FieldProperty(color_, [this] { Invalidate(); })),
       Position(FieldProperty(position_, [] {})),
-      Left([this] { return host_->x(); }, [this](int v) { host_->move(v, host_->y()); }),
-      Top([this] { return host_->y(); }, [this](int v) { host_->move(host_->x(), v); }),
-      Width([this] { return host_->Pixels().width() + kFrameWidth; },
+      Left([this] { return window_->Place().x; },
+           [this](int v) {
+             window_->Move({v, window_->Place().y});
+           }),
+      Top([this] { return window_->Place().y; },
+          [this](int v) {
+            window_->Move({window_->Place().x, v});
+          }),
+      Width([this] { return window_->ClientWidth() + kFrameWidth; },
             [this](int v) { SetClientSize(v - kFrameWidth, ClientHeight); }),
-      Height([this] { return host_->Pixels().height() + kFrameHeight; },
+      Height([this] { return window_->ClientHeight() + kFrameHeight; },
              [this](int v) { SetClientSize(ClientWidth, v - kFrameHeight); }),
-      ClientWidth([this] { return host_->Pixels().width(); },
+      ClientWidth([this] { return window_->ClientWidth(); },
                   [this](int v) { SetClientSize(v, ClientHeight); }),
-      ClientHeight([this] { return host_->Pixels().height(); },
+      ClientHeight([this] { return window_->ClientHeight(); },
                    [this](int v) { SetClientSize(ClientWidth, v); }),
-      Hint(FieldProperty(
-          hint_,
-          [this] { host_->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString()); })),
+      Hint(FieldProperty(hint_, [this] { window_->SetHint(showHint_ ? hint_ : String()); })),
       ShowHint(FieldProperty(showHint_,
                              [this] {
-                               host_->setToolTip(showHint_ ? QString::fromStdString(hint_)
-                                                           : QString());
+                               window_->SetHint(showHint_ ? hint_ : String());
                                for (TControl* control : controls_) control->ParentChanged();
                              })),
-      host_(std::make_unique<FormHost>(*this)),
-      canvas_([this]() -> DrawingSurface& { return host_->WindowSurface(); }) {}
+      window_(Toolkit::Current().CreateFormWindow(*this)),
+      canvas_([this]() -> DrawingSurface& { return window_->WindowSurface(); }) {}
 
 TForm::~TForm() {
-  MessageLoop::Current().CancelPaint(*this);
-  // The controls' widgets live inside the host: free them while it still exists.
+  if (MessageLoop* loop = MessageLoop::Installed()) loop->CancelPaint(*this);
+  // The controls' carriers live inside the window: free them while it still exists.
   while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
 }
 
@@ -71,8 +72,7 @@ void TForm::RemoveControl(TControl& control) { std::erase(controls_, &control); 
 
 void TForm::SetClientSize(int width, int height) {
   if (width == ClientWidth && height == ClientHeight) return;
-  host_->ResizePixels(width, height, color_);
-  ResizeWindow(*host_, width, height, borderStyle_ == bsSingle);
+  window_->ResizeClient(width, height, color_, borderStyle_ == bsSingle);
   Invalidate();
   if (!Loading()) DispatchEvent(OnResize, this);
 }
@@ -84,8 +84,8 @@ void TForm::HostResized(int clientWidth, int clientHeight) {
 void TForm::Invalidate() { InvalidateRect({0, 0, ClientWidth, ClientHeight}); }
 
 void TForm::InvalidateRect(const TRect& r) {
-  host_->AddToUpdateRegion(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
-  if (paintPosted_ || !host_->UpdatePending()) return;
+  window_->Invalidate(r);
+  if (paintPosted_ || !window_->UpdatePending()) return;
   // Marked only once the loop has taken it: after a request that failed, the next
   // invalidation asks again.
   MessageLoop::Current().PostPaint(*this);
@@ -97,13 +97,11 @@ void TForm::ServePaint() {
     paintPosted_ = false;
     MessageLoop::Current().CancelPaint(*this);
   }
-  if (!host_->UpdatePending()) return;
-  const QRegion region = host_->BeginPaint(color_);
-  PaintRecorder surface;
-  canvas_.SetSurface(&surface);
+  if (!window_->UpdatePending()) return;
+  canvas_.SetSurface(&window_->BeginPaint(color_));
   DispatchEvent(OnPaint, this);
   canvas_.SetSurface(nullptr);
-  host_->EndPaint(region, std::move(surface.Figures()), color_);
+  window_->EndPaint(color_);
 }
 
 void TForm::Repaint() {
@@ -114,20 +112,17 @@ void TForm::Repaint() {
 void TForm::Show() {
   if (!shownOnce_) {
     shownOnce_ = true;
-    if (borderStyle_ == bsSingle) {
-      host_->winId();
-      ApplyFixedFrameHints(host_->windowHandle());
-    }
-    if (position_ == poScreenCenter) CentreOnScreen(*host_, QSize(Width, Height));
+    if (borderStyle_ == bsSingle) window_->FixFrame();
+    if (position_ == poScreenCenter) window_->CentreOnScreen(Width, Height);
     // The task bar names a window by its icon name: the application's title, as the task-bar
     // button bears it, while the caption stays the window's title.
-    host_->setWindowIconText(QCoreApplication::applicationName());
+    window_->SetIconName(Application ? String(Application->Title) : String());
   }
-  host_->show();
+  window_->Show();
   if (TControl* first = ActiveControl()) first->SetFocus();
 }
 
-bool TForm::Visible() const { return host_->isVisible(); }
+bool TForm::Visible() const { return window_->Visible(); }
 
 TControl* TForm::ActiveControl() const {
   for (TControl* control : controls_)
@@ -141,31 +136,30 @@ TControl* TForm::ActiveControl() const {
 }
 
 void TForm::Close() {
-  host_->hide();
+  window_->Hide();
   if (Application && Application->MainForm() == this) Application->Terminate();
 }
 
 void TForm::Loaded() {
   // The window starts on its own ground, which shows under the controls' rounded corners
   // where no paint reaches.
-  host_->FillPixels(color_);
-  if (!IconFile.empty()) host_->setWindowIcon(IconFromFile(QString::fromStdString(IconFile)));
+  window_->FillClient(color_);
+  if (!IconFile.empty()) window_->SetIcon(IconFile);
   for (TControl* control : controls_) control->Loaded();
 }
 
 TApplication::TApplication()
     : TComponent(nullptr),
       // The desktop names the application, and its windows' class, after the title.
-      Title(FieldProperty(
-          title_,
-          [this] { QCoreApplication::setApplicationName(QString::fromStdString(title_)); })),
-      ShowHint(FieldProperty(showHint_, [this] { ApplyHintsEnabled(showHint_); })),
-      HintColor(FieldProperty(hintColor_, [this] { ApplyHintColor(hintColor_); })),
-      HintPause(FieldProperty(hintPause_, [this] { ApplyHintPause(hintPause_); })),
-      hintColor_(DefaultHintColor()) {
-  ApplyHintsEnabled(showHint_);
-  ApplyHintColor(hintColor_);
-  ApplyHintPause(hintPause_);
+      Title(FieldProperty(title_, [this] { Toolkit::Current().SetApplicationName(title_); })),
+      ShowHint(FieldProperty(showHint_, [this] { Toolkit::Current().SetHintsEnabled(showHint_); })),
+      HintColor(FieldProperty(hintColor_, [this] { Toolkit::Current().SetHintColor(hintColor_); })),
+      HintPause(
+          FieldProperty(hintPause_, [this] { Toolkit::Current().SetHintPause(hintPause_); })) {
+  Toolkit& toolkit = Toolkit::Current();
+  toolkit.SetHintsEnabled(showHint_);
+  toolkit.SetHintColor(hintColor_);
+  toolkit.SetHintPause(hintPause_);
 }
 
 TApplication::~TApplication() {
@@ -199,7 +193,7 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const std::exception& error) {
   MessageBoxRequest request;
-  request.owner = mainForm_;
+  request.owner = mainForm_ ? mainForm_->Handle() : nullptr;
   request.caption = title_;
   request.text = error.what();
   request.type = 0x10;  // an OK button and the stop sign

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Classes.h"
 #include "Controls.h"
+#include "FormWindow.h"
 #include "Graphics.h"
 #include "Property.h"
 #include "Published.h"
-#include "WinTypes.h"
-
-class FormHost;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
@@ -21,9 +17,10 @@ enum TPosition { poDesigned, poScreenCenter };
 constexpr int kFrameBorderWidth = 3;
 constexpr int kFrameCaptionHeight = 19;
 
-// A top-level window. It keeps its client area's pixels itself: a paint first fills the
-// invalid region with the form's colour, then runs OnPaint clipped to that region less the
-// visible controls; drawing outside a paint goes straight onto what the screen shows.
+// A top-level window, carried by the toolkit's FormWindow, which keeps the client area's
+// pixels: a paint first fills the invalid region with the form's colour, then runs OnPaint
+// clipped to that region less the visible controls; drawing outside a paint goes straight
+// onto what the screen shows.
 class TForm : public TComponent {
  public:
   explicit TForm(TComponent* AOwner);
@@ -51,8 +48,8 @@ class TForm : public TComponent {
   TNotifyEvent OnResize;
   TNotifyEvent OnClick;
 
-  // The window's handle, made when the form is.
-  HWND Handle() { return this; }
+  // The window's handle, made when the form is: what the system calls take as a window.
+  void* Handle() { return this; }
   void Invalidate();
   void Repaint();
   void Close();
@@ -60,8 +57,8 @@ class TForm : public TComponent {
   bool Visible() const;
   TControl* ActiveControl() const;
 
-  // The platform's side.
-  FormHost& Host() const { return *host_; }
+  // The platform's side: the window, and what its toolkit tells the form.
+  velmora::platform::FormWindow& Window() const { return *window_; }
   const std::vector<TControl*>& Controls() const { return controls_; }
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);
@@ -75,7 +72,7 @@ class TForm : public TComponent {
  private:
   void SetClientSize(int width, int height);
 
-  std::unique_ptr<FormHost> host_;
+  std::unique_ptr<velmora::platform::FormWindow> window_;
   std::vector<TControl*> controls_;
   TFont font_;
   TCanvas canvas_;
@@ -119,7 +116,8 @@ class TApplication final : public TComponent {
   TForm* mainForm_ = nullptr;
   String title_;
   bool showHint_ = true;
-  TColor hintColor_;
+  // The classic pale yellow of a hint.
+  TColor hintColor_ = RGB(255, 255, 225);
   int hintPause_ = 500;
   bool terminated_ = false;
 };
@@ -128,25 +126,9 @@ extern TApplication* Application;
 
 template <class T>
 void TApplication::CreateForm(T*& Reference) {
-  // Fields of the new form read as zero until the form sets them.
-  void* memory = ::operator new(sizeof(T));
-  std::memset(memory, 0, sizeof(T));
-  Reference = static_cast<T*>(memory);
-  T* form = new (memory) T(this);
+  // The class's own constructor runs none of its code: its creation, as the class sees it,
+  // is reading the description and OnCreate, and the reference designates it before both.
+  T* form = new T(this);
+  Reference = form;
   FinishCreation(*form, T::ClassName, form->Published());
 }
-
-// The platform's start-up: the application object with hints on, the locale settings, the
-// display. Ends the process with a message where there is no display. On Wayland its end,
-// once the application object is gone, ends the process too, with status 0.
-class PlatformStartup final {
- public:
-  PlatformStartup(int& argc, char** argv);
-  ~PlatformStartup();
-  PlatformStartup(const PlatformStartup&) = delete;
-  PlatformStartup& operator=(const PlatformStartup&) = delete;
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};

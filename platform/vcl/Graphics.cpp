@@ -2,6 +2,8 @@
 
 #include <utility>
 
+using velmora::platform::DrawingSurface;
+
 TCanvas::TCanvas(SurfaceSource outsidePaint) : outsidePaint_(std::move(outsidePaint)) {}
 
 DrawingSurface& TCanvas::Target() { return surface_ ? *surface_ : outsidePaint_(); }

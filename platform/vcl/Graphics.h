@@ -69,6 +69,8 @@ struct TFont {
   TFontStyles Style = 0;
 };
 
+namespace velmora::platform {
+
 // Where a canvas's figures land: the window's pixels, or a recording in tests.
 class DrawingSurface {
  public:
@@ -77,8 +79,11 @@ class DrawingSurface {
   virtual void Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) = 0;
 };
 
+}  // namespace velmora::platform
+
 class TCanvas final : public TObject {
  public:
+  using DrawingSurface = velmora::platform::DrawingSurface;
   // Asked for a surface whenever the canvas draws without one (outside a paint).
   using SurfaceSource = std::function<DrawingSurface&()>;
   explicit TCanvas(SurfaceSource outsidePaint);

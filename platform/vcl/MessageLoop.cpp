@@ -11,6 +11,8 @@ MessageLoop& MessageLoop::Current() {
   return *current;
 }
 
+MessageLoop* MessageLoop::Installed() { return current; }
+
 void MessageLoop::Install(MessageLoop* loop) {
   current = loop;
   InstallLocalClock(loop);

@@ -1,23 +1,16 @@
 #pragma once
 
 #include "Clock.h"
+#include "MessageBoxRequest.h"
 #include "SysTypes.h"
 
 class TForm;
 class TTimer;
 
-struct MessageBoxRequest {
-  TForm* owner = nullptr;
-  String caption;     // UTF-8
-  String text;        // UTF-8, lines broken by '\n'
-  String rawCaption;  // as the caller gave them, where they came in another encoding
-  String rawText;
-  unsigned type = 0;
-};
-
 // Everything that happens in time goes through the loop in use: timers, paint requests,
-// modal boxes and the wall clock. Production runs on Qt's event loop; tests on a virtual one.
-class MessageLoop : public LocalClock {
+// modal boxes and the wall clock. Production runs on the backend's event loop; tests on a
+// virtual one.
+class MessageLoop : public velmora::platform::LocalClock {
  public:
   ~MessageLoop() override = default;
 
@@ -35,7 +28,10 @@ class MessageLoop : public LocalClock {
   // Modal: returns when the box is closed; timers and paints are served meanwhile.
   virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
 
+  // Throws Exception where none is installed.
   static MessageLoop& Current();
+  // nullptr where none is installed: for teardown, which must not throw.
+  static MessageLoop* Installed();
   // Also makes the loop the run-time library's clock; nullptr uninstalls.
   static void Install(MessageLoop* loop);
 };

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+namespace velmora::platform {
+
 // A component property: reads and writes go through the component, so that a write can
 // take effect at once (`Button1->Enabled = false;`) and a read sees the current state.
 template <class T>
@@ -40,3 +42,5 @@ Property<T> FieldProperty(T& field, std::function<void()> changed) {
                        changed();
                      });
 }
+
+}  // namespace velmora::platform

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace velmora::platform {
+
 // The library's entry points, typed from its header.
 struct CanberraOutput::Library {
   decltype(&ca_context_create) contextCreate = nullptr;
@@ -102,3 +104,5 @@ bool CanberraOutput::Play(const char* property, const char* value) {
   library_->proplistDestroy(properties);
   return taken;
 }
+
+}  // namespace velmora::platform

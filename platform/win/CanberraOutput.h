@@ -7,6 +7,8 @@
 
 struct ca_context;
 
+namespace velmora::platform {
+
 // Plays through libcanberra, which plays on its own threads and knows the desktop's sound
 // theme. The library is loaded at the first sound, not at start-up, and is not linked: where
 // it is missing, or no sound device or server answers, nothing plays. The alert is the
@@ -35,3 +37,5 @@ class CanberraOutput final : public SoundOutput {
   std::unique_ptr<Library> library_;
   ca_context* context_ = nullptr;
 };
+
+}  // namespace velmora::platform

@@ -1,7 +1,9 @@
 #include "CodePage1252.h"
-#include "Forms.h"
-#include "MessageLoop.h"
+#include "MessageBoxOutput.h"
 #include "Windows.h"
+
+using velmora::platform::DecodeCodePage1252;
+using velmora::platform::MessageBoxOutput;
 
 namespace {
 
@@ -24,11 +26,11 @@ String Lines(String text) {
 
 int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   MessageBoxRequest request;
-  request.owner = static_cast<TForm*>(hWnd);
+  request.owner = hWnd;
   request.rawCaption = lpCaption ? lpCaption : "";
   request.rawText = lpText ? lpText : "";
   request.caption = Lines(DecodeCodePage1252(request.rawCaption));
   request.text = Lines(DecodeCodePage1252(request.rawText));
   request.type = uType;
-  return MessageLoop::Current().ShowMessageBox(request);
+  return MessageBoxOutput::Current().ShowMessageBox(request);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace velmora::platform {
+
 namespace {
 
 constexpr std::uint16_t kPcmFormat = 1;
@@ -90,3 +92,5 @@ bool IsPcmWaveFile(const std::string& hostPath) {
   }
   return false;
 }
+
+}  // namespace velmora::platform

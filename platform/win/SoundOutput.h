@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace velmora::platform {
+
 // Where the sound player's sounds go: the audio library, or a test's recorder.
 class SoundOutput {
  public:
@@ -12,3 +14,5 @@ class SoundOutput {
   virtual bool PlayFile(const std::string& hostPath) = 0;
   virtual bool PlayAlert() = 0;
 };
+
+}  // namespace velmora::platform

@@ -5,6 +5,8 @@
 
 #include "PcmWaveFile.h"
 
+namespace velmora::platform {
+
 SoundPlayer::SoundPlayer(WineEnvironment environment, std::unique_ptr<SoundOutput> output)
     : environment_(std::move(environment)), output_(std::move(output)) {}
 
@@ -59,3 +61,5 @@ void SoundPlayer::Serve(const SoundRequest& request) {
   if (hostPath && IsPcmWaveFile(*hostPath) && output_->PlayFile(*hostPath)) return;
   if (request.alertIfUnplayable) output_->PlayAlert();
 }
+
+}  // namespace velmora::platform

@@ -10,6 +10,8 @@
 #include "SoundOutput.h"
 #include "WinePath.h"
 
+namespace velmora::platform {
+
 struct SoundRequest {
   std::string windowsPath;  // UTF-8
   bool alertIfUnplayable = true;
@@ -45,3 +47,5 @@ class SoundPlayer final {
   bool stopping_ = false;
   std::thread worker_;
 };
+
+}  // namespace velmora::platform

@@ -5,6 +5,8 @@
 
 #include "CanberraOutput.h"
 
+namespace velmora::platform {
+
 namespace {
 
 std::atomic<SoundPlayer*> installedForTesting{nullptr};
@@ -21,3 +23,5 @@ SoundPlayer& SystemSoundPlayer() {
 }
 
 void InstallSoundPlayerForTesting(SoundPlayer* player) { installedForTesting.store(player); }
+
+}  // namespace velmora::platform

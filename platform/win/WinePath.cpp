@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QString>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "CaselessName.h"
+
+namespace velmora::platform {
 
 namespace {
 
@@ -69,14 +72,11 @@ std::optional<std::string> FindEntry(const std::string& directory, std::string_v
     close(fd);
     return std::nullopt;
   }
-  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   std::optional<std::string> found;
   while (const dirent* entry = readdir(entries.get())) {
     const std::string_view candidate = entry->d_name;
     if (candidate == "." || candidate == "..") continue;
-    const QString candidateText =
-        QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size()));
-    if (QString::compare(candidateText, wanted, Qt::CaseInsensitive) != 0) continue;
+    if (!SameNameIgnoringCase(candidate, name)) continue;
     if (!found || candidate < *found) found = std::string(candidate);
   }
   return found;
@@ -115,3 +115,5 @@ std::optional<std::string> MapWindowsPath(std::string_view windowsPath,
   if (parsed->namesDirectory) hostPath += '/';
   return hostPath;
 }
+
+}  // namespace velmora::platform

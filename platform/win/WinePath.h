@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora::platform {
+
 // The variables Wine reads to find its drives; an empty one counts as unset.
 struct WineEnvironment {
   std::string winePrefix;
@@ -21,3 +23,5 @@ WineEnvironment WineEnvironmentOfProcess();
 // Nothing when the path has no drive, is drive-relative or UNC, or when an entry is missing.
 std::optional<std::string> MapWindowsPath(std::string_view windowsPath,
                                           const WineEnvironment& environment);
+
+}  // namespace velmora::platform

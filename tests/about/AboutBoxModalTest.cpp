@@ -6,11 +6,16 @@
 #include <QWindow>
 
 #include "ExpectedNotice.h"
-#include "FormHost.h"
 #include "ModalBoxWatcher.h"
 #include "QtMessageLoop.h"
 #include "RecordedSound.h"
+#include "TestAccess.h"
 #include "shell/UVelmora.h"
+
+using velmora::platform::MessageBoxOutput;
+
+using velmora::platform::HostOf;
+using velmora::platform::QtMessageLoop;
 
 namespace {
 
@@ -20,10 +25,11 @@ class AboutBoxModalTest : public testing::Test {
  protected:
   void SetUp() override {
     MessageLoop::Install(&qtLoop);
+    MessageBoxOutput::Install(&qtLoop);
     Application = new TApplication;
     Application->CreateForm(Form1);
     Form1->Show();
-    Form1->Host().activateWindow();
+    HostOf(*Form1).activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     ASSERT_TRUE(Form1->Button1->Focused());
   }
@@ -33,10 +39,11 @@ class AboutBoxModalTest : public testing::Test {
     Form1 = nullptr;
     // A quit asked for by a closing test must not reach a later test's box.
     QCoreApplication::processEvents();
+    MessageBoxOutput::Install(nullptr);
     MessageLoop::Install(nullptr);
   }
 
-  static QWindow* Window() { return Form1->Host().windowHandle(); }
+  static QWindow* Window() { return HostOf(*Form1).windowHandle(); }
   static void ClickAt(QPoint point) { QTest::mouseClick(Window(), Qt::LeftButton, {}, point); }
   static void ClickTheButton() { ClickAt({185, 185}); }
 
@@ -59,7 +66,7 @@ class AboutBoxModalTest : public testing::Test {
 TEST_F(AboutBoxModalTest, ClickOpensOneModalBoxThatTheFormCannotReachUntilOk) {
   bool checked = false;
   ModalBoxWatcher watcher([&](QMessageBox& box) {
-    EXPECT_EQ(box.parentWidget(), &Form1->Host());
+    EXPECT_EQ(box.parentWidget(), &HostOf(*Form1));
     EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
     EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
@@ -115,7 +122,7 @@ TEST_F(AboutBoxModalTest, BoxOffersOnlyToBeClosedAndItsButtonBearsNoPicture) {
 TEST_F(AboutBoxModalTest, EnterAndSpaceOpenItWhileTheButtonHasTheFocus) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     SCOPED_TRACE(key);
-    Form1->Host().activateWindow();
+    HostOf(*Form1).activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     ASSERT_TRUE(Form1->Button1->Focused());
     ModalBoxWatcher watcher([](QMessageBox& box) { CloseWithOk(box); });

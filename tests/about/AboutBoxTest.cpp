@@ -12,7 +12,7 @@ namespace {
 constexpr TPen kSecondHandPen{2, clBlue, pmNotXor};
 
 // Every figure, with whether a paint drew it or an event drew it straight onto the screen.
-class PaintAwareRecording final : public DrawingSurface {
+class PaintAwareRecording final : public velmora::platform::DrawingSurface {
  public:
   void Line(TPoint from, TPoint to, const TPen& pen) override {
     all.Line(from, to, pen);

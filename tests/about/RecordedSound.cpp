@@ -5,6 +5,12 @@
 #include "SystemSoundPlayer.h"
 #include "tests/platform/win/WaveBytes.h"
 
+using velmora::platform::SoundOutput;
+
+using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::SoundPlayer;
+using velmora::platform::WineEnvironment;
+
 namespace fs = std::filesystem;
 
 struct RecordedSound::Log {

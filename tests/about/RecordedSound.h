@@ -8,6 +8,8 @@
 
 #include "SoundPlayer.h"
 
+using velmora::platform::SoundPlayer;
+
 // Serves sndPlaySoundA while it lives: drive c: is a fresh Wine prefix's and the audio
 // library is a recorder, so a test sees which file a sound was asked for, or the alert.
 class RecordedSound final {

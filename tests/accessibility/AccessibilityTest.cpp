@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "FormHost.h"
+#include "TestAccess.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/VirtualLoop.h"
+
+using velmora::platform::HostOf;
+using velmora::platform::WidgetOf;
 
 namespace {
 
@@ -71,24 +74,24 @@ class AccessibilityTest : public testing::Test {
 };
 
 TEST_F(AccessibilityTest, ButtonIsNamedByItsTextAndDescribedByItsHint) {
-  QWidget* button = Form1->Button1->Widget();
+  QWidget* button = WidgetOf(*Form1->Button1);
   EXPECT_EQ(AccessibleText(button, QAccessible::Name), "?");
   EXPECT_EQ(AccessibleText(button, QAccessible::Description), "Informazioni sull'uso");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
 }
 
 TEST_F(AccessibilityTest, WindowIsNamedByTheFormCaption) {
-  EXPECT_EQ(AccessibleText(&Form1->Host(), QAccessible::Name), Q(Form1->Caption));
-  EXPECT_EQ(AccessibleText(&Form1->Host(), QAccessible::Name),
+  EXPECT_EQ(AccessibleText(&HostOf(*Form1), QAccessible::Name), Q(Form1->Caption));
+  EXPECT_EQ(AccessibleText(&HostOf(*Form1), QAccessible::Name),
             "              By Orologiaio   orologiaio@example.org");
 }
 
 TEST_F(AccessibilityTest, PanelIsNamedByItsDesignTimeCaptionBeforeTheFirstTick) {
-  EXPECT_EQ(AccessibleText(Form1->Panel1->Widget(), QAccessible::Name), "orologiaio@example.org");
+  EXPECT_EQ(AccessibleText(WidgetOf(*Form1->Panel1), QAccessible::Name), "orologiaio@example.org");
 }
 
 TEST_F(AccessibilityTest, EveryTickRenamesThePanelAndTellsTheListener) {
-  QWidget* panel = Form1->Panel1->Widget();
+  QWidget* panel = WidgetOf(*Form1->Panel1);
   Tick();
   EXPECT_EQ(AccessibleText(panel, QAccessible::Name), Q(Form1->Panel1->Caption));
   EXPECT_TRUE(AccessibleText(panel, QAccessible::Name).endsWith(" 2024 - 10:41:26"))
@@ -103,7 +106,7 @@ TEST_F(AccessibilityTest, EveryTickRenamesThePanelAndTellsTheListener) {
 }
 
 TEST_F(AccessibilityTest, HiddenPanelKeepsItsNameCurrent) {
-  QWidget* panel = Form1->Panel1->Widget();
+  QWidget* panel = WidgetOf(*Form1->Panel1);
   Form1->Panel1->Visible = false;
   Tick();
   EXPECT_EQ(AccessibleText(panel, QAccessible::Name), Q(Form1->Panel1->Caption));

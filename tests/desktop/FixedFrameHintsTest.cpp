@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "qt/FixedFrameHints.h"
+#include "FixedFrameHints.h"
+
+using velmora::platform::ApplyFixedFrameHints;
 
 namespace {
 

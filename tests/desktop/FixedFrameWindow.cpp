@@ -17,7 +17,9 @@
 #include <sstream>
 #include <string>
 
-#include "qt/FixedFrameHints.h"
+#include "FixedFrameHints.h"
+
+using velmora::platform::ApplyFixedFrameHints;
 
 namespace {
 

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
 
-#include "qt/IconFile.h"
+#include "IconFile.h"
+
+using velmora::platform::IconFromFile;
 
 namespace {
 
@@ -57,6 +61,14 @@ TEST_P(IconTest, HasTransparentCorners) {
   for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
     EXPECT_EQ(qAlpha(icon.pixel(x, y)), 0) << "corner " << x << "," << y;
   }
+}
+
+// The window's icon is read by the program's own reader: the same pixels as Qt's.
+TEST_P(IconTest, ReadsAsAnIconToTheSamePixelsAsQtReadsIt) {
+  const QString path = QString::fromLatin1(GetParam().path);
+  const QImage read =
+      IconFromFile(path).pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(read, Load());
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, IconTest, testing::ValuesIn(kIcons),
@@ -196,3 +208,29 @@ TEST(WindowIconTest, AnIconWithoutOtherSizesHasItsOne) {
 }
 
 }  // namespace
+
+// Comments between the strings are passed over, and a string with an escape is left to
+// Qt's reader: either way the pixels are Qt's.
+TEST(IconFileTest, ReadsCommentsAndEscapesAsQtDoes) {
+  const char* const kFiles[] = {
+      "/* XPM */\n/* two by two */\nstatic char *x[] = {\n\"2 2 2 1\",\n"
+      "\"  c None\",\n\". c #FF0000\",\n/* rows */\n\" .\",\n\". \"};\n",
+      "/* XPM */\nstatic char *x[] = {\n\"2 1 2 1\",\n\"a c #00FF00\",\n"
+      "\"\\\\ c #0000FF\",\n\"a\\\\\"};\n",
+  };
+  QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  int n = 0;
+  for (const char* text : kFiles) {
+    const QString path = directory.filePath(QStringLiteral("icon%1.xpm").arg(n++));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull()) << text;
+    const QImage read =
+        IconFromFile(path).pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(read, expected) << text;
+  }
+}

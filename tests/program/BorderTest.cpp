@@ -4,6 +4,9 @@
 
 #include "ClockFixture.h"
 #include "PaintedDial.h"
+#include "TestAccess.h"
+
+using velmora::platform::HostOf;
 
 namespace {
 
@@ -218,15 +221,15 @@ TEST_F(BorderTest, ButtonWhoseLeftAndTopDiffer) {
 TEST_F(BorderTest, MinimisedWindowGoesOnAndResetsFromItsRestoredSize) {
   Form1->Show();
   loop.Advance(5000);
-  Form1->Host().showMinimized();
+  HostOf(*Form1).showMinimized();
   QApplication::processEvents();
-  ASSERT_TRUE(Form1->Host().isMinimized());
+  ASSERT_TRUE(HostOf(*Form1).isMinimized());
   recording.Clear();
   loop.Advance(5000);
   EXPECT_EQ(Now().border, Inset({10, 10, 361, 360}, 50)) << "minimising is no resize";
 
   // The window system may report an empty client area for the minimised window.
-  Form1->Host().resize(0, 0);
+  HostOf(*Form1).resize(0, 0);
   QApplication::processEvents();
   EXPECT_EQ(Form1->ClientWidth, 371);
   EXPECT_EQ(Form1->ClientHeight, 370);
@@ -236,7 +239,7 @@ TEST_F(BorderTest, MinimisedWindowGoesOnAndResetsFromItsRestoredSize) {
   loop.ServeDue();
   EXPECT_EQ(Now().border, (TRect{10, 10, 361, 370}));
 
-  Form1->Host().showNormal();
+  HostOf(*Form1).showNormal();
   QApplication::processEvents();
   recording.Clear();
   loop.Advance(1000);

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "FormHost.h"
+#include "RecordingSurface.h"
+#include "TestAccess.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/RecordingSurface.h"
-#include "testing/VirtualLoop.h"
+
+using velmora::platform::HostOf;
+using velmora::platform::WidgetOf;
 
 constexpr double kMsPerDay = 86'400'000.0;
 
@@ -43,7 +46,7 @@ class ClockFixture : public testing::Test {
     return recording.figures;
   }
 
-  const QImage& Pixels() const { return Form1->Host().Pixels(); }
+  const QImage& Pixels() const { return HostOf(*Form1).Pixels(); }
 
   VirtualLoop loop;
   RecordingSurface recording;

@@ -14,10 +14,10 @@ namespace {
 TEST_F(ClockFixture, ControlsKeepTheirDescribedFontsAfterCreation) {
   Form1->Show();
   loop.ServeDue();
-  const QFont panel = Form1->Panel1->Widget()->font();
+  const QFont panel = WidgetOf(*Form1->Panel1)->font();
   EXPECT_EQ(panel.pixelSize(), 8);
   EXPECT_FALSE(panel.bold());
-  const QFont button = Form1->Button1->Widget()->font();
+  const QFont button = WidgetOf(*Form1->Button1)->font();
   EXPECT_EQ(button.pixelSize(), 11);
   EXPECT_TRUE(button.bold());
 }
@@ -54,7 +54,7 @@ class DateLineFitTest : public ClockFixture, public testing::WithParamInterface<
 TEST_P(DateLineFitTest, WidestLineOfTheYearLeavesTheFaceAtBothEnds) {
   Form1->Show();
   loop.ServeDue();
-  QWidget* panel = Form1->Panel1->Widget();
+  QWidget* panel = WidgetOf(*Form1->Panel1);
   const std::string line = WidestDateLine(GetParam(), panel->font());
   Form1->Panel1->Caption = line;
   const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "testing/RecordingSurface.h"
+#include "RecordingSurface.h"
 
 using Figure = RecordingSurface::Figure;
 

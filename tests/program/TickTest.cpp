@@ -6,6 +6,9 @@
 #include "FormatSettings.h"
 #include "TickTrace.h"
 
+using velmora::platform::InstallLocalClock;
+using velmora::platform::LocalClock;
+
 namespace {
 
 constexpr TPen kSecondHandPen{2, clBlue, pmNotXor};

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "PaintedDial.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/VirtualLoop.h"
 
 // Records every figure with what the tick had done when it was drawn: how many paints the
 // loop had served, and the date panel's caption.
-class TickTrace final : public DrawingSurface {
+class TickTrace final : public velmora::platform::DrawingSurface {
  public:
   struct Moment {
     int paintsServed;

@@ -8,7 +8,11 @@
 #include <ostream>
 
 #include "ClockFixture.h"
+#include "TestAccess.h"
 #include "Windows.h"
+
+using velmora::platform::HostOf;
+using velmora::platform::WidgetOf;
 
 namespace {
 
@@ -20,11 +24,11 @@ class WindowTest : public ClockFixture {
     loop.OnMessageBox = [](const MessageBoxRequest&) { return IDOK; };
     Form1->Show();
     loop.ServeDue();
-    Form1->Host().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1->Host()));
+    HostOf(*Form1).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&HostOf(*Form1)));
   }
 
-  QWindow* Window() const { return Form1->Host().windowHandle(); }
+  QWindow* Window() const { return HostOf(*Form1).windowHandle(); }
 
   // Through the window, so that the click goes where the window system would send it.
   void ClickAt(QPoint where) {
@@ -50,23 +54,23 @@ TEST_F(WindowTest, OpensCentredWithItsSizes) {
   EXPECT_EQ(Form1->Height, 395);
   EXPECT_EQ(Form1->ClientWidth, 371);
   EXPECT_EQ(Form1->ClientHeight, 370);
-  EXPECT_EQ(Form1->Host().size(), QSize(371, 370));
+  EXPECT_EQ(HostOf(*Form1).size(), QSize(371, 370));
   // The whole outer frame, as the platform drew it, is centred.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const QRect frame = Form1->Host().frameGeometry();
+  const QRect frame = HostOf(*Form1).frameGeometry();
   EXPECT_EQ(frame.topLeft(), QPoint(Form1->Left, Form1->Top));
   EXPECT_EQ(Form1->Left, screen.x() + (screen.width() - frame.width()) / 2);
   EXPECT_EQ(Form1->Top, screen.y() + (screen.height() - frame.height()) / 2);
 }
 
 TEST_F(WindowTest, ButtonSitsOnTheHubAndHoldsTheFocus) {
-  const QRect button = Form1->Button1->Widget()->geometry();
+  const QRect button = WidgetOf(*Form1->Button1)->geometry();
   EXPECT_EQ(button, QRect(175, 175, 20, 20));
   // The dial's centre for a 371 x 370 client area.
   EXPECT_EQ(QPoint(button.x() + button.width() / 2, button.y() + button.height() / 2),
             QPoint(185, 185));
   EXPECT_TRUE(Form1->Button1->Focused());
-  EXPECT_EQ(QApplication::focusWidget(), Form1->Button1->Widget());
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->Button1));
 }
 
 TEST_F(WindowTest, Hints) {
@@ -77,9 +81,9 @@ TEST_F(WindowTest, Hints) {
     const char* text;
   };
   const Case cases[] = {
-      {&Form1->Host(), {60, 300}, "Cliccare sull'oroglio per chiudere"},
-      {Form1->Button1->Widget(), {10, 10}, "Informazioni sull'uso"},
-      {Form1->Panel1->Widget(), {100, 14}, "Per info cliccare sul  ' ? '"},
+      {&HostOf(*Form1), {60, 300}, "Cliccare sull'oroglio per chiudere"},
+      {WidgetOf(*Form1->Button1), {10, 10}, "Informazioni sull'uso"},
+      {WidgetOf(*Form1->Panel1), {100, 14}, "Per info cliccare sul  ' ? '"},
   };
   for (const Case& c : cases) {
     QTest::mouseMove(c.widget, c.where);
@@ -149,8 +153,8 @@ TEST_F(WindowTest, ActivationGivesTheButtonTheFocusBack) {
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  Form1->Host().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1->Host()));
+  HostOf(*Form1).activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&HostOf(*Form1)));
   EXPECT_TRUE(Form1->Button1->Focused());
   QTest::keyClick(Window(), Qt::Key_Return);
   EXPECT_EQ(loop.MessageBoxes().size(), 1u);

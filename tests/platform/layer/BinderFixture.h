@@ -8,6 +8,9 @@
 #include "FormReader.h"
 #include "StdCtrls.h"
 
+using velmora::platform::BindFormDescription;
+using velmora::platform::ParseFormDescription;
+
 // What a small form class publishes: three component fields and a few handlers that note
 // their calls.
 struct PublishedProbe {

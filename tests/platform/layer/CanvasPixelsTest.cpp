@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "testing/RecordingSurface.h"
+#include "RecordingSurface.h"
 
 namespace {
 

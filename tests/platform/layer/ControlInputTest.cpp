@@ -3,6 +3,10 @@
 #include <QApplication>
 
 #include "ShownFormFixture.h"
+#include "TestAccess.h"
+
+using velmora::platform::HostOf;
+using velmora::platform::WidgetOf;
 
 namespace {
 
@@ -94,7 +98,7 @@ TEST_F(ControlInput, DisablingTheFocusedButtonGivesTheFocusToTheFormUntilActivat
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  form->Host().activateWindow();
+  HostOf(*form).activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
   EXPECT_TRUE(button->Focused());
   QTest::keyClick(Window(), Qt::Key_Return);
@@ -105,7 +109,7 @@ TEST_F(ControlInput, APanelTakesNoFocus) {
   ClickOn(*panel);
   EXPECT_TRUE(button->Focused());
   QTest::keyClick(Window(), Qt::Key_Tab);
-  EXPECT_FALSE(panel->Widget()->hasFocus());
+  EXPECT_FALSE(WidgetOf(*panel)->hasFocus());
 }
 
 }  // namespace

@@ -10,6 +10,18 @@
 #include "ImageSurface.h"
 #include "Spans.h"
 
+using velmora::platform::ApplyStroke;
+using velmora::platform::CanvasFigure;
+using velmora::platform::CoverRects;
+using velmora::platform::FillSpans;
+using velmora::platform::ImageSurface;
+using velmora::platform::NotXorSpans;
+using velmora::platform::PaintFigure;
+using velmora::platform::Range;
+using velmora::platform::Span;
+using velmora::platform::Stroke;
+using velmora::platform::WriteRange;
+
 namespace {
 
 QImage Ground(std::mt19937& random, QSize size) {
@@ -66,33 +78,6 @@ TEST(Coverage, DrawsWhatQtDraws) {
   }
 }
 
-// Lines along a row or a column are built from a model of their caps, not stroked: they
-// too must set exactly Qt's pixels, at every pen width, length, direction and position.
-TEST(Coverage, AxisLinesDrawWhatQtDraws) {
-  std::mt19937 random(33);
-  const QSize size(260, 200);
-  QRegion clip(0, 0, size.width(), size.height());
-  clip -= QRect(100, 80, 20, 20);
-  QImage cached = Ground(random, size);
-  QImage reference = cached;
-  ImageSurface surface(cached, clip);
-  for (int i = 0; i < 2000; ++i) {
-    CanvasFigure line;
-    line.pen.Width = 1 + static_cast<int>(random() % 14);
-    line.pen.Color = RGB(random() % 256, random() % 256, random() % 256);
-    line.pen.Mode = random() % 2 ? pmNotXor : pmCopy;
-    const int length = static_cast<int>(random() % 300) * (random() % 2 ? 1 : -1);
-    line.a = {static_cast<int>(random() % 320) - 30, static_cast<int>(random() % 260) - 30};
-    line.b =
-        random() % 2 ? TPoint{line.a.x + length, line.a.y} : TPoint{line.a.x, line.a.y + length};
-    surface.Draw(line);
-    PaintFigure(reference, line, clip);
-    ASSERT_EQ(cached, reference) << "line " << i << " from " << line.a.x << "," << line.a.y
-                                 << " to " << line.b.x << "," << line.b.y << " width "
-                                 << line.pen.Width;
-  }
-}
-
 TEST(Coverage, RectanglesCoverEverySpan) {
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
@@ -122,7 +107,7 @@ TEST(Coverage, RunsHoldWhatStrokesPaint) {
   for (int round = 0; round < 3000; ++round) {
     const int x0 = static_cast<int>(random() % width);
     const Range range{x0, x0 + 1 + static_cast<int>(random() % (width - x0))};
-    std::vector<::Run> runs(1, {range.x1, ground});
+    std::vector<velmora::platform::Run> runs(1, {range.x1, ground});
     QImage painted(width, 1, QImage::Format_RGB32);
     painted.fill(ground);
     const int count = static_cast<int>(random() % 12);

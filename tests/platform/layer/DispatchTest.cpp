@@ -8,6 +8,9 @@
 #include "ExtCtrls.h"
 #include "FormFixture.h"
 #include "StdCtrls.h"
+#include "TestAccess.h"
+
+using velmora::platform::WidgetOf;
 
 namespace {
 
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerKind{"Paint", [](Dispatch& d, TNotifyEvent h) { d.form->OnPaint = std::move(h); },
                     [](Dispatch& d) { d.form->Repaint(); }},
         HandlerKind{"Click", [](Dispatch& d, TNotifyEvent h) { d.button->OnClick = std::move(h); },
-                    [](Dispatch& d) { QTest::mouseClick(d.button->Widget(), Qt::LeftButton); }}),
+                    [](Dispatch& d) { QTest::mouseClick(WidgetOf(*d.button), Qt::LeftButton); }}),
     [](const testing::TestParamInfo<HandlerKind>& info) { return info.param.name; });
 
 // The box is modal, and the timers go on firing while it is open.

@@ -4,6 +4,8 @@
 
 #include "BinderFixture.h"
 
+using velmora::platform::FormDescriptionError;
+
 namespace {
 
 struct Fault {

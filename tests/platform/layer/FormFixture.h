@@ -5,9 +5,11 @@
 #include <ostream>
 
 #include "Controls.h"
-#include "FormHost.h"
 #include "Forms.h"
-#include "testing/VirtualLoop.h"
+#include "TestAccess.h"
+#include "VirtualLoop.h"
+
+using velmora::platform::HostOf;
 
 // A colour as the form's pixels hold it, printed readably when a check fails.
 struct Rgb {
@@ -35,10 +37,10 @@ class FormFixture : public testing::Test {
   ~FormFixture() override { delete Application; }
 
   Rgb Pixel(int x, int y) const {
-    const QRgb p = form->Host().Pixels().pixel(x, y);
+    const QRgb p = HostOf(*form).Pixels().pixel(x, y);
     return {qRed(p), qGreen(p), qBlue(p)};
   }
-  const QImage& Pixels() const { return form->Host().Pixels(); }
+  const QImage& Pixels() const { return HostOf(*form).Pixels(); }
   void Paint() {
     form->Invalidate();
     loop.ServeDue();

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "ShownFormFixture.h"
+#include "TestAccess.h"
+
+using velmora::platform::HostOf;
+using velmora::platform::WidgetOf;
 
 namespace {
 
@@ -80,9 +84,9 @@ TEST_F(Hints, ControlsFollowTheFormsShowHintUnlessTheySetTheirOwn) {
     panel->ParentShowHint = true;
     if (c.panelSets >= 0) panel->ShowHint = c.panelSets == 1;
     form->ShowHint = c.formAfter;
-    EXPECT_EQ(ToolTipOf(*button->Widget()), c.button);
-    EXPECT_EQ(ToolTipOf(*panel->Widget()), c.panel);
-    EXPECT_EQ(ToolTipOf(form->Host()), c.form);
+    EXPECT_EQ(ToolTipOf(*WidgetOf(*button)), c.button);
+    EXPECT_EQ(ToolTipOf(*WidgetOf(*panel)), c.panel);
+    EXPECT_EQ(ToolTipOf(HostOf(*form)), c.form);
     EXPECT_EQ(panel->ParentShowHint, c.panelFollows);
     EXPECT_EQ(panel->ShowHint, *c.panel != '\0');
   }
@@ -92,28 +96,28 @@ TEST_F(Hints, AControlTakesTheFormsShowHintWhenItIsPlacedOnIt) {
   form->ShowHint = true;
   auto* late = new TButton(form);
   late->Hint = "late";
-  EXPECT_EQ(ToolTipOf(*late->Widget()), "");
+  EXPECT_EQ(ToolTipOf(*WidgetOf(*late)), "");
   late->SetParent(form);
-  EXPECT_EQ(ToolTipOf(*late->Widget()), "late");
+  EXPECT_EQ(ToolTipOf(*WidgetOf(*late)), "late");
 }
 
 TEST_F(Hints, AChangedHintShowsAtOnce) {
   form->ShowHint = true;
   button->Hint = "new text";
   form->Hint = "new form text";
-  EXPECT_EQ(ToolTipOf(*button->Widget()), "new text");
-  EXPECT_EQ(ToolTipOf(form->Host()), "new form text");
+  EXPECT_EQ(ToolTipOf(*WidgetOf(*button)), "new text");
+  EXPECT_EQ(ToolTipOf(HostOf(*form)), "new form text");
 }
 
 TEST_F(Hints, RestingOnAControlOrTheFormShowsItsHintWhileTheApplicationShowsHints) {
   form->ShowHint = true;
-  EXPECT_EQ(ShownOn(*button->Widget()), "the button");
-  EXPECT_EQ(ShownOn(form->Host()), "the form");
+  EXPECT_EQ(ShownOn(*WidgetOf(*button)), "the button");
+  EXPECT_EQ(ShownOn(HostOf(*form)), "the form");
   app->ShowHint = false;
-  EXPECT_EQ(ShownOn(*button->Widget()), "");
-  EXPECT_EQ(ShownOn(form->Host()), "");
+  EXPECT_EQ(ShownOn(*WidgetOf(*button)), "");
+  EXPECT_EQ(ShownOn(HostOf(*form)), "");
   app->ShowHint = true;
-  EXPECT_EQ(ShownOn(*button->Widget()), "the button");
+  EXPECT_EQ(ShownOn(*WidgetOf(*button)), "the button");
 }
 
 // The application's hint settings are the whole program's: a new application starts from
@@ -129,7 +133,7 @@ TEST(HintDefaults, ANewApplicationShowsHintsAfterTheDefaultPauseOnTheDefaultColo
   auto* form = new TForm(Application);
   form->Hint = "the form";
   form->ShowHint = true;
-  EXPECT_EQ(ShownOn(form->Host()), "the form");
+  EXPECT_EQ(ShownOn(HostOf(*form)), "the form");
   EXPECT_EQ(TipGround(), Rgb(255, 255, 225));
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
   QToolTip::hideText();
@@ -150,13 +154,13 @@ TEST_F(Hints, HintPauseIsTheToolTipDelay) {
 
 TEST_F(Hints, HintColorIsTheGroundOfTheTipsAtOnce) {
   form->ShowHint = true;
-  ASSERT_EQ(ShownOn(*button->Widget()), "the button");
+  ASSERT_EQ(ShownOn(*WidgetOf(*button)), "the button");
   EXPECT_EQ(app->HintColor, RGB(255, 255, 225));
   EXPECT_EQ(TipGround(), Rgb(255, 255, 225));
   app->HintColor = clAqua;
   EXPECT_EQ(TipGround(), Rgb(0, 255, 255)) << "the tip already shown";
   app->HintColor = RGB(0x12, 0x34, 0x56);
-  ASSERT_EQ(ShownOn(*panel->Widget()), "the panel");
+  ASSERT_EQ(ShownOn(*WidgetOf(*panel)), "the panel");
   EXPECT_EQ(TipGround(), Rgb(0x12, 0x34, 0x56));
 }
 

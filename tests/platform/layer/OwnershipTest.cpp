@@ -6,7 +6,7 @@
 
 #include "Classes.h"
 #include "Forms.h"
-#include "testing/VirtualLoop.h"
+#include "VirtualLoop.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include "ShownFormFixture.h"
+#include "TestAccess.h"
+
+using velmora::platform::WidgetOf;
 
 namespace {
 
@@ -25,7 +28,7 @@ class PanelPaint : public ShownFormFixture {
   QImage Shown() const { return Screen(panel->BoundsRect()); }
   // The panel as a repaint of all of it draws it.
   QImage Whole() const {
-    return panel->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return WidgetOf(*panel)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 };
 
@@ -57,7 +60,7 @@ TEST_F(PanelPaint, ALetterReachingBackShowsAsTheWholePanelDrawsIt) {
   QFont font(QStringLiteral("DejaVu Serif"));
   font.setItalic(true);
   font.setPixelSize(30);
-  panel->Widget()->setFont(font);
+  WidgetOf(*panel)->setFont(font);
   for (const char* caption : {"xo A", "xo V", "xo A", "xo Y", "xo v", "xo fi", "xo fl", "xo fi"}) {
     SCOPED_TRACE(caption);
     panel->Caption = caption;
@@ -85,10 +88,10 @@ TEST_F(PanelPaint, TickingCaptionsShowAsTheWholePanelDrawsThem) {
       {QLocale(QLocale::English), QDateTime(QDate(2026, 12, 18), QTime(21, 30, 0)), 12, true},
   };
   for (const Run& run : runs) {
-    QFont font = panel->Widget()->font();
+    QFont font = WidgetOf(*panel)->font();
     font.setItalic(run.italic);
     font.setPixelSize(run.italic ? 15 : 8);
-    panel->Widget()->setFont(font);
+    WidgetOf(*panel)->setFont(font);
     for (int second = 0; second < run.seconds; ++second) {
       const QString caption = run.locale.toString(run.from.addSecs(second), format);
       SCOPED_TRACE(caption.toStdString());

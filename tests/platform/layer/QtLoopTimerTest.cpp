@@ -13,6 +13,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using velmora::platform::QtMessageLoop;
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kPeriod = 200ms;

@@ -9,6 +9,9 @@
 #include "ExtCtrls.h"
 #include "FormFixture.h"
 #include "StdCtrls.h"
+#include "TestAccess.h"
+
+using velmora::platform::HostOf;
 
 // The form shown and active on the offscreen platform, with a button and a panel on it.
 // Mouse and keys go to its window, so Qt picks the receiver as it would for a user.
@@ -20,11 +23,11 @@ class ShownFormFixture : public FormFixture {
     form->OnClick = [this](TObject*) { ++formClicks; };
     button->OnClick = [this](TObject*) { ++buttonClicks; };
     form->Show();
-    form->Host().activateWindow();
+    HostOf(*form).activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
   }
 
-  QWindow* Window() const { return form->Host().windowHandle(); }
+  QWindow* Window() const { return HostOf(*form).windowHandle(); }
   // Lets Qt deliver what is queued: updates asked for while delivering come a pass later.
   static void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();

@@ -10,6 +10,9 @@
 #include "Clock.h"
 #include "SysUtils.h"
 
+using velmora::platform::LocalDateTimeAt;
+using velmora::platform::SystemLocalNow;
+
 namespace {
 
 constexpr double kMsPerDay = 86'400'000.0;

@@ -7,6 +7,10 @@
 #include "RtlErrors.h"
 #include "SysUtils.h"
 
+using velmora::platform::LocalClock;
+
+using velmora::platform::InstallLocalClock;
+
 namespace {
 
 struct DateCase {

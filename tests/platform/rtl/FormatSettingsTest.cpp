@@ -4,6 +4,8 @@
 #include "ProbeRun.h"
 #include "TimeFormatSeparator.h"
 
+using velmora::platform::HourMinuteSeparator;
+
 namespace {
 
 class FormatSettingsTest : public testing::Test {

@@ -7,7 +7,10 @@
 #include <cstring>
 
 #include "FormatSettings.h"
+#include "QtBackend.h"
 #include "SettingsWatcher.h"
+
+using velmora::platform::WatchSettingChanges;
 
 namespace {
 
@@ -22,6 +25,7 @@ String Joined(const std::array<String, N>& names) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  const velmora::platform::QtBackend backend;
   if (argc > 1 && std::strcmp(argv[1], "--watch") == 0) WatchSettingChanges();
   GetFormatSettings();
   const String out =

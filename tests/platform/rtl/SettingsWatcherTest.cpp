@@ -15,7 +15,10 @@
 
 #include "FormatSettings.h"
 #include "ProbeRun.h"
+#include "QtBackend.h"
 #include "SettingsWatcher.h"
+
+using velmora::platform::WatchSettingChanges;
 
 namespace {
 
@@ -208,6 +211,7 @@ TEST(SettingsWatcherWithoutBus, DoesNothing) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
+  const velmora::platform::QtBackend backend;
   testing::AddGlobalTestEnvironment(new BusEnvironment);
   return RUN_ALL_TESTS();
 }

@@ -4,6 +4,9 @@
 
 #include "FormDescription.h"
 
+using velmora::platform::FormDescriptionError;
+using velmora::platform::ParseFormDescription;
+
 namespace {
 
 struct ErrorCase {

@@ -9,6 +9,13 @@
 
 #include "FormDescription.h"
 
+using velmora::platform::ParseFormDescription;
+
+using velmora::platform::DescribedObject;
+using velmora::platform::DescribedProperty;
+using velmora::platform::DescribedValue;
+using velmora::platform::FormDescriptionError;
+
 namespace {
 
 using Kind = DescribedValue::Kind;

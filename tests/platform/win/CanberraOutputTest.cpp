@@ -6,6 +6,8 @@
 #include "CanberraOutput.h"
 #include "WaveBytes.h"
 
+using velmora::platform::CanberraOutput;
+
 namespace {
 
 // ALSA's "null" device takes the samples and drops them, so the library plays here as on a

@@ -11,6 +11,8 @@
 #include "PcmWaveFile.h"
 #include "WaveBytes.h"
 
+using velmora::platform::IsPcmWaveFile;
+
 namespace fs = std::filesystem;
 
 namespace {

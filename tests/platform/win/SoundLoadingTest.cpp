@@ -3,6 +3,8 @@
 
 #include "CanberraOutput.h"
 
+using velmora::platform::CanberraOutput;
+
 namespace {
 
 bool AudioLibraryLoaded() {

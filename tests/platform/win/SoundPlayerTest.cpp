@@ -16,6 +16,12 @@
 #include "SystemSoundPlayer.h"
 #include "WaveBytes.h"
 
+using velmora::platform::SoundOutput;
+
+using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::SoundPlayer;
+using velmora::platform::WineEnvironment;
+
 namespace fs = std::filesystem;
 
 namespace {

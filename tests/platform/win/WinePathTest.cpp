@@ -8,6 +8,8 @@
 
 #include "WinePath.h"
 
+using velmora::platform::MapWindowsPath;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,13 +8,23 @@
 #include <memory>
 #include <numbers>
 
+#include "FailingSurface.h"
+#include "FaultyLoop.h"
 #include "MessageLoop.h"
 #include "SoundPlayer.h"
 #include "SystemSoundPlayer.h"
-#include "testing/FailingSurface.h"
-#include "testing/FaultyLoop.h"
+#include "TestAccess.h"
 #include "tests/program/ClockFixture.h"
 #include "tests/program/PaintedDial.h"
+
+using velmora::platform::SoundOutput;
+
+using velmora::platform::WineEnvironment;
+
+using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::SoundPlayer;
+
+using velmora::platform::HostOf;
 
 inline TDateTime At(int minute, int second) {
   return LocalDateTime(2024, 3, 16, 10, minute, second);
@@ -35,8 +45,8 @@ class FaultedClock : public ClockFixture {
     Form1->Canvas->SetObserver(&canvasFaults);
     Form1->Show();
     loop.ServeDue();
-    Form1->Host().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1->Host()));
+    HostOf(*Form1).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&HostOf(*Form1)));
   }
 
   // One tick a second, the first at 10:41:06.
@@ -50,7 +60,7 @@ class FaultedClock : public ClockFixture {
   }
 
   void ClickAt(QPoint where) {
-    QTest::mouseClick(Form1->Host().windowHandle(), Qt::LeftButton, {}, where);
+    QTest::mouseClick(HostOf(*Form1).windowHandle(), Qt::LeftButton, {}, where);
     QApplication::processEvents();
   }
 

@@ -7,12 +7,14 @@
 
 #include "FormatSettings.h"
 #include "PanelShown.h"
+#include "QtBackend.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/VirtualLoop.h"
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const velmora::platform::QtBackend backend;
   VirtualLoop loop;
   Application = new TApplication;
   GetFormatSettings();

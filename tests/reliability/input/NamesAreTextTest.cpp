@@ -6,7 +6,10 @@
 
 #include "FormatSettings.h"
 #include "PanelShown.h"
+#include "TestAccess.h"
 #include "tests/program/ClockFixture.h"
+
+using velmora::platform::WidgetOf;
 
 namespace {
 
@@ -52,7 +55,8 @@ TEST_F(BadInputNamesTest, NamesAndSeparatorReachThePanelLiterally) {
     EXPECT_EQ(shown.text.toStdString(), c.caption);
     // Drawn as plain text: markup or mnemonics read into it would change its width. The case
     // must fit inside the bevels, or the clipping would.
-    const int advance = QFontMetrics(Form1->Panel1->Widget()->font()).horizontalAdvance(shown.text);
+    const int advance =
+        QFontMetrics(WidgetOf(*Form1->Panel1)->font()).horizontalAdvance(shown.text);
     ASSERT_LT(advance, Form1->Panel1->Width - 4 * Form1->Panel1->BevelWidth);
     EXPECT_NEAR(shown.inkWidth, advance, 2);
   }

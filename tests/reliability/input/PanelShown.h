@@ -6,6 +6,10 @@
 
 #include "ControlWidgets.h"
 #include "ExtCtrls.h"
+#include "TestAccess.h"
+
+using velmora::platform::PanelWidget;
+using velmora::platform::WidgetOf;
 
 // What a panel puts on the screen: the text its widget paints, how many pixels inside its
 // bevels differ from the face, which only the text draws on, and how wide a span they cover.
@@ -16,8 +20,8 @@ struct PanelShown {
 };
 
 inline PanelShown ShownBy(const TPanel& panel) {
-  const auto* widget = static_cast<const PanelWidget*>(panel.Widget());
-  const QImage image = panel.Widget()->grab().toImage();
+  const auto* widget = static_cast<const PanelWidget*>(WidgetOf(panel));
+  const QImage image = WidgetOf(panel)->grab().toImage();
   const int inset = 2 * panel.BevelWidth;
   const QRgb face = image.pixel(inset, inset);
   PanelShown shown{.text = widget->Text()};

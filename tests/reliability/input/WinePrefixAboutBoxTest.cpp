@@ -19,6 +19,12 @@
 #include "tests/platform/win/WaveBytes.h"
 #include "tests/program/ClockFixture.h"
 
+using velmora::platform::SoundOutput;
+
+using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::SoundPlayer;
+using velmora::platform::WineEnvironmentOfProcess;
+
 namespace fs = std::filesystem;
 
 namespace {

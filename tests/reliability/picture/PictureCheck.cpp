@@ -5,8 +5,11 @@
 #include <cstring>
 #include <sstream>
 
-#include "FormHost.h"
+#include "TestAccess.h"
 #include "shell/UVelmora.h"
+
+using velmora::platform::FormHost;
+using velmora::platform::HostOf;
 
 namespace {
 
@@ -106,13 +109,13 @@ QImage PictureCheck::Expected(const std::vector<Figure>& figures) const {
     }
   };
   fresh.Repaint();
-  QImage expected = fresh.Host().Pixels().copy();
+  QImage expected = HostOf(fresh).Pixels().copy();
   QPainter(&expected).fillRect(ToQRect(form_.Button1->BoundsRect()), ToColor(form_.Color));
   return expected;
 }
 
 PictureCheck::Result PictureCheck::Check() {
-  const FormHost& host = form_.Host();
+  const FormHost& host = HostOf(form_);
   if (host.UpdatePending()) return {Verdict::Owed, "a paint is pending"};
   if (lastPaint_.empty()) return {Verdict::Owed, "nothing painted yet"};
   if (lastPaint_.size() != kFiguresOfAPaint)

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Graphics.h"
-#include "testing/RecordingSurface.h"
+#include "RecordingSurface.h"
 
 class TForm1;
 
 // Holds the clock's picture against a full paint of its current state on a fresh ground.
 // Sees every figure the form's canvas draws, and which of them a paint drew.
-class PictureCheck final : public DrawingSurface {
+class PictureCheck final : public velmora::platform::DrawingSurface {
  public:
   enum class Verdict {
     True,

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PictureCheck.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/VirtualLoop.h"
 
 namespace {
 

@@ -5,6 +5,13 @@
 #include "SoundPlayer.h"
 #include "SystemSoundPlayer.h"
 
+using velmora::platform::SoundOutput;
+
+using velmora::platform::WineEnvironment;
+
+using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::SoundPlayer;
+
 // Takes sndPlaySoundA's sounds while it lives and plays none: the about box opens without the
 // audio library.
 class SilentSound final {

@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "testing/VirtualLoop.h"
+#include "VirtualLoop.h"
 
 namespace {
 

@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <cmath>
 
-#include "FormHost.h"
+#include "TestAccess.h"
 #include "Windows.h"
 #include "shell/UVelmora.h"
+
+using velmora::platform::InstallLocalClock;
+
+using velmora::platform::FormHost;
+using velmora::platform::HostOf;
 
 namespace {
 
@@ -61,7 +66,7 @@ std::optional<TimelineRun::Failure> TimelineRun::Play() {
 }
 
 void TimelineRun::Apply(const Step& step) {
-  FormHost& host = Form1->Host();
+  FormHost& host = HostOf(*Form1);
   switch (step.kind) {
     case Step::Wait:
       RunFor(step.value);

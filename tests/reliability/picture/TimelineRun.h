@@ -10,7 +10,9 @@
 #include "PictureCheck.h"
 #include "SilentSound.h"
 #include "Timeline.h"
-#include "testing/VirtualLoop.h"
+#include "VirtualLoop.h"
+
+using velmora::platform::LocalClock;
 
 // The clock program made afresh on the virtual loop and played along a timeline, its picture
 // checked after every handler and every paint.

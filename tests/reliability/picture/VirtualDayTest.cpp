@@ -8,8 +8,8 @@
 #include <string>
 
 #include "PictureCheck.h"
+#include "VirtualLoop.h"
 #include "shell/UVelmora.h"
-#include "testing/VirtualLoop.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

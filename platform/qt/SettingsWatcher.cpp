@@ -10,6 +10,8 @@
 
 #include "FormatSettings.h"
 
+namespace velmora::platform {
+
 namespace {
 
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -114,5 +116,7 @@ void WatchSettingChanges() {
   watching = true;
   new SettingsWatcher(QCoreApplication::instance());
 }
+
+}  // namespace velmora::platform
 
 #include "SettingsWatcher.moc"
