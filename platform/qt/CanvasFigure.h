@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Graphics.h"
 
 namespace velmora::platform {
@@ -19,6 +21,18 @@ struct CanvasFigure {
   }
   static CanvasFigure EllipseOf(const TRect& box, const TPen& pen, const TBrush& brush) {
     return {Kind::Ellipse, {box.Left, box.Top}, {box.Right, box.Bottom}, pen, brush.Color};
+  }
+
+  // The figure on a device of `scale` pixels to each of the canvas's along each axis: the
+  // same figure that much larger about the origin, sampled at the device's pixel centres.
+  // A pen of width 0, one pixel wide, stays one canvas pixel wide.
+  CanvasFigure ScaledBy(int scale) const {
+    if (scale == 1) return *this;
+    CanvasFigure device = *this;
+    device.a = {a.x * scale, a.y * scale};
+    device.b = {b.x * scale, b.y * scale};
+    device.pen.Width = std::max(pen.Width, 1) * scale;
+    return device;
   }
 
   friend bool operator==(const CanvasFigure& l, const CanvasFigure& r) {

@@ -12,6 +12,19 @@
 
 namespace velmora::platform {
 
+namespace {
+
+// The device pixels to a logical one that the picture is drawn at: the screen's scale where
+// it is whole. At a fractional scale a logical pixel covers a varying number of device
+// pixels, and figures drawn larger would no longer keep the 96-dpi geometry pixel for pixel:
+// there the picture stays at 1x and Qt scales it.
+int PictureScale(qreal ratio) {
+  const int whole = qRound(ratio);
+  return whole >= 1 && qFuzzyCompare(ratio, qreal(whole)) ? whole : 1;
+}
+
+}  // namespace
+
 FormHost::FormHost(TForm& form)
     : form_(form), picture_([this](const std::vector<QRect>& rects) {
         // Handed to Qt as one region: each update call merges into the window's dirty region
@@ -48,7 +61,8 @@ void FormHost::CentreOnScreen(int outerWidth, int outerHeight) {
 }
 
 void FormHost::ResizeClient(int width, int height, TColor ground, bool fixedFrame) {
-  picture_.Resize(width, height, ground);
+  ground_ = ground;
+  picture_.Resize(width, height, ground, PictureScale(devicePixelRatioF()));
   ResizeWindow(*this, width, height, fixedFrame);
 }
 
@@ -63,7 +77,7 @@ QRegion FormHost::DrawableRegion() const {
     const TRect r = control->BoundsRect();
     holes.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   }
-  const QSize size = picture_.Pixels().size();
+  const QSize size = picture_.ClientSize();
   if (holes != drawableHoles_ || size != drawableSize_) {
     drawable_ = QRegion(QRect(QPoint(0, 0), size));
     for (const QRect& hole : holes) drawable_ -= hole;
@@ -86,25 +100,39 @@ void FormHost::EndPaint(TColor ground) {
 
 DrawingSurface& FormHost::WindowSurface() { return picture_.WindowSurface(DrawableRegion()); }
 
+bool FormHost::event(QEvent* event) {
+  // On a screen of another scale the picture is drawn anew at that scale.
+  if (event->type() == QEvent::ScreenChangeInternal &&
+      PictureScale(devicePixelRatioF()) != picture_.Scale()) {
+    picture_.Resize(ClientWidth(), ClientHeight(), ground_, PictureScale(devicePixelRatioF()));
+    form_.Invalidate();
+  }
+  return QWidget::event(event);
+}
+
 void FormHost::paintEvent(QPaintEvent* event) {
-  // Where the window's backing store is a 32-bit image, one pixel to a pixel, rows are
+  // Where the window's backing store is a 32-bit image at the picture's scale, rows are
   // copied straight into it, without a painter: setting one up costs more than a small
   // paint's rows, a painter's image copy more than the rows it moves, and Qt hands one of many rows
   // to a pool of threads.
   const QImage& pixels = picture_.Pixels();
+  const int scale = picture_.Scale();
+  const auto toDevice = [scale](const QRect& r) {
+    return QRect(r.topLeft() * scale, r.size() * scale);
+  };
   QPoint redirection;
   QPaintDevice* device = redirected(&redirection);
   if (device && device->devType() == QInternal::Image) {
     QImage& store = *static_cast<QImage*>(device);
-    const QPoint offset = -redirection;
+    const QPoint offset = -redirection * scale;
     // The pixels are opaque, so they read the same in any of the three 32-bit layouts.
     const bool sameLayout = store.format() == QImage::Format_RGB32 ||
                             store.format() == QImage::Format_ARGB32 ||
                             store.format() == QImage::Format_ARGB32_Premultiplied;
-    if (sameLayout && store.devicePixelRatio() == 1.0 && store.isDetached()) {
+    if (sameLayout && store.devicePixelRatio() == scale && store.isDetached()) {
       const Rows target(store);
       for (const QRect& rect : event->region()) {
-        const QRect inStore = rect.translated(offset) & store.rect();
+        const QRect inStore = toDevice(rect).translated(offset) & store.rect();
         const QRect from = inStore.translated(-offset) & pixels.rect();
         for (int y = from.top(); y <= from.bottom(); ++y)
           std::copy_n(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + from.left(),
@@ -119,7 +147,7 @@ void FormHost::paintEvent(QPaintEvent* event) {
   for (const QRect& rect : event->region()) {
     for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerCopy) {
       const QRect rows(rect.left(), top, rect.width(), qMin(kRowsPerCopy, rect.bottom() + 1 - top));
-      painter.drawImage(rows.topLeft(), pixels, rows);
+      painter.drawImage(QRectF(rows), pixels, QRectF(toDevice(rows)));
     }
   }
 }

@@ -18,7 +18,9 @@ class FormHost final : public QWidget, public FormWindow {
  public:
   explicit FormHost(TForm& form);
 
+  // The client pixels at the device's resolution: Scale() of them to each logical pixel.
   const QImage& Pixels() const { return picture_.Pixels(); }
+  int Scale() const { return picture_.Scale(); }
   // The client area less the visible controls.
   QRegion DrawableRegion() const;
 
@@ -30,8 +32,8 @@ class FormHost final : public QWidget, public FormWindow {
   TPoint Place() const override { return {x(), y()}; }
   void Move(TPoint place) override { move(place.x, place.y); }
   void CentreOnScreen(int outerWidth, int outerHeight) override;
-  int ClientWidth() const override { return picture_.Pixels().width(); }
-  int ClientHeight() const override { return picture_.Pixels().height(); }
+  int ClientWidth() const override { return picture_.ClientSize().width(); }
+  int ClientHeight() const override { return picture_.ClientSize().height(); }
   void ResizeClient(int width, int height, TColor ground, bool fixedFrame) override;
   void FillClient(TColor ground) override { picture_.Fill(ground); }
   void Show() override { show(); }
@@ -44,6 +46,7 @@ class FormHost final : public QWidget, public FormWindow {
   DrawingSurface& WindowSurface() override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -54,6 +57,8 @@ class FormHost final : public QWidget, public FormWindow {
  private:
   TForm& form_;
   FormPicture picture_;
+  // The form's colour, as it last sized its client area: the ground of a picture made anew.
+  TColor ground_ = clBlack;
   // The paint under way: its region, and the figures its handler draws.
   QRegion paintRegion_;
   PaintRecorder recorder_;

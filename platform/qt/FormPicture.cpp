@@ -21,11 +21,20 @@ FormPicture::FormPicture(Changed changed)
         Show(CoverRects(spans));
       }) {}
 
-void FormPicture::Resize(int width, int height, TColor ground) {
-  if (pixels_.width() == width && pixels_.height() == height) return;
-  QImage resized(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+void FormPicture::Resize(int width, int height, TColor ground, int scale) {
+  const bool rescaled = scale != scale_;
+  if (ClientSize() == QSize(width, height) && !rescaled) return;
+  if (rescaled) {
+    updateRegion_ = QRegion();
+    shown_.clear();
+    paint_.rects.clear();
+    scale_ = scale;
+    windowSurface_.SetScale(scale);
+    windowDrawable_ = QRegion();
+  }
+  QImage resized(qMax(width, 1) * scale, qMax(height, 1) * scale, QImage::Format_RGB32);
   resized.fill(ToQColor(ground));
-  {
+  if (!rescaled) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, pixels_);
   }
@@ -45,8 +54,15 @@ void FormPicture::Fill(TColor ground) {
   Show({pixels_.rect()});
 }
 
+QRegion FormPicture::ToDevice(const QRegion& region) const {
+  if (scale_ == 1) return region;
+  QRegion device;
+  for (const QRect& r : region) device += ToDevice(r);
+  return device;
+}
+
 QRegion FormPicture::BeginPaint(const QRegion& drawable, TColor ground) {
-  const QRegion region = updateRegion_ & drawable;
+  const QRegion region = updateRegion_ & ToDevice(drawable);
   updateRegion_ = QRegion();
   paint_.rects.assign(region.begin(), region.end());
   CollectRewrites(region, ground);
@@ -203,6 +219,7 @@ void FormPicture::WriteTargets(const std::vector<CanvasFigure>& figures, TColor 
 
 void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures,
                            TColor ground) {
+  for (CanvasFigure& figure : figures) figure = figure.ScaledBy(scale_);
   const bool samePaint = figures == shown_ && ground == shownGround_;
   shownGround_ = ground;
   // What was erased for the handler is put back: the screen still shows it, and it is
@@ -236,11 +253,25 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
 }
 
 void FormPicture::Show(const std::vector<QRect>& rects) const {
-  if (!rects.empty()) changed_(rects);
+  if (rects.empty()) return;
+  if (scale_ == 1) {
+    changed_(rects);
+    return;
+  }
+  std::vector<QRect> logical;
+  logical.reserve(rects.size());
+  for (const QRect& r : rects)
+    logical.emplace_back(QPoint(r.left() / scale_, r.top() / scale_),
+                         QPoint(r.right() / scale_, r.bottom() / scale_));
+  changed_(logical);
 }
 
 DrawingSurface& FormPicture::WindowSurface(const QRegion& drawable) {
-  windowSurface_.SetClip(drawable);
+  // The host hands the same region again until a control or the size changes.
+  if (drawable != windowDrawable_) {
+    windowDrawable_ = drawable;
+    windowSurface_.SetClip(ToDevice(drawable));
+  }
   return windowSurface_;
 }
 

@@ -15,6 +15,11 @@ namespace velmora::platform {
 // A window's client pixels, what of them shows the last paint, and the diff that decides
 // which pixels a paint changes and so which reach the screen.
 //
+// The pixels are the device's: `scale` of them to each logical pixel along each axis. The
+// rectangles and regions handed in and the changed rectangles handed out are logical; the
+// figures are drawn that much larger, so at 2x a line is the 1x line twice as long and twice
+// as wide, as sharp as the screen.
+//
 // A paint is drawn as if on a fresh ground, but only the pixels it changes are touched and
 // handed on: the picture remembers the figures of its last paint and which pixels still show
 // exactly them, and works out the new colours only under the figures that differ, so a
@@ -26,14 +31,18 @@ class FormPicture final {
   explicit FormPicture(Changed changed);
 
   const QImage& Pixels() const { return pixels_; }
+  int Scale() const { return scale_; }
+  QSize ClientSize() const { return pixels_.size() / scale_; }
   // New pixels take the ground colour; the paint under way, if any, keeps what still fits.
-  void Resize(int width, int height, TColor ground);
+  // At another scale the picture starts afresh on the ground.
+  void Resize(int width, int height, TColor ground, int scale);
   void Fill(TColor ground);
 
-  void AddToUpdateRegion(const QRect& rect) { updateRegion_ += rect & pixels_.rect(); }
+  void AddToUpdateRegion(const QRect& rect) { updateRegion_ += ToDevice(rect) & pixels_.rect(); }
   bool UpdatePending() const { return !updateRegion_.isEmpty(); }
-  // Takes the update region, within the drawable region: the region the paint covers. What of
-  // it may not show the last paint is on the ground until EndPaint, for the handler to look.
+  // Takes the update region, within the drawable region: the region the paint covers, in
+  // device pixels, for EndPaint. What of it may not show the last paint is on the ground
+  // until EndPaint, for the handler to look.
   QRegion BeginPaint(const QRegion& drawable, TColor ground);
   // The paint's figures, drawn over the region on the ground colour: the pixels that would
   // come out otherwise than they are are set, and only those.
@@ -43,6 +52,10 @@ class FormPicture final {
   DrawingSurface& WindowSurface(const QRegion& drawable);
 
  private:
+  QRect ToDevice(const QRect& rect) const {
+    return {rect.topLeft() * scale_, rect.size() * scale_};
+  }
+  QRegion ToDevice(const QRegion& region) const;
   // Paints on which some figure has no coverage of its own: drawn by Qt over the region.
   void PaintByQt(const QRegion& region, const std::vector<CanvasFigure>& figures, TColor ground);
   // Where the paint may set pixels otherwise than they are: the spans that may not show
@@ -56,9 +69,11 @@ class FormPicture final {
 
   Changed changed_;
   QImage pixels_;
+  int scale_ = 1;
   QRegion updateRegion_;
   FigureRaster raster_;
   ImageSurface windowSurface_;
+  QRegion windowDrawable_;
 
   // What EndPaint keeps: every pixel inside `faithful_` is exactly what `shown_`, drawn on
   // `shownGround_` in a fresh paint, gives it; `stale_` marks the tiles drawn on outside a

@@ -43,11 +43,11 @@ void ImageSurface::SetClip(const QRegion& clip) {
 }
 
 void ImageSurface::Line(TPoint from, TPoint to, const TPen& pen) {
-  Draw(CanvasFigure::LineOf(from, to, pen));
+  Draw(CanvasFigure::LineOf(from, to, pen).ScaledBy(scale_));
 }
 
 void ImageSurface::Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) {
-  Draw(CanvasFigure::EllipseOf(box, pen, brush));
+  Draw(CanvasFigure::EllipseOf(box, pen, brush).ScaledBy(scale_));
 }
 
 void ImageSurface::Draw(const CanvasFigure& figure) {

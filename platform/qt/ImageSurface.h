@@ -22,6 +22,9 @@ class ImageSurface final : public DrawingSurface {
   ImageSurface(QImage& image, const QRegion& clip);
 
   void SetClip(const QRegion& clip);
+  // Device pixels to each of the canvas's along each axis: lines and ellipses are drawn that
+  // much larger.
+  void SetScale(int scale) { scale_ = scale; }
   void Line(TPoint from, TPoint to, const TPen& pen) override;
   void Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) override;
   void Draw(const CanvasFigure& figure);
@@ -33,6 +36,7 @@ class ImageSurface final : public DrawingSurface {
   QRegion clip_;
   std::vector<QRect> clipRects_;
   TouchedHandler touched_;
+  int scale_ = 1;
   std::vector<Span> inside_;
 };
 

@@ -1,0 +1,115 @@
+// The clock at the scale the process runs at (QT_SCALE_FACTOR; CTest runs this at 1, 1.5
+// and 2): the client area and the dial's geometry are the 96-dpi ones at every scale; at a
+// whole scale the pixels are the device's, each figure the 1x figure drawn that much larger.
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+#include <cmath>
+
+#include "ClockFixture.h"
+#include "ImageSurface.h"
+
+namespace {
+
+class ScaledPictureTest : public ClockFixture {
+ protected:
+  void SetUp() override {
+    ClockFixture::SetUp();
+    loop.ServeDue();
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    wholeScale = std::floor(ratio) == ratio ? static_cast<int>(ratio) : 1;
+  }
+
+  void Timer1EventAt(TDateTime time) {
+    loop.SetLocalTime(time);
+    Form1->Timer1->Fire();
+  }
+
+  // The last full paint's figures drawn at 1x on the ground, clipped as the form clips them.
+  QImage LogicalPicture() {
+    const std::vector<RecordingSurface::Figure> figures = PaintNow();
+    QImage picture(371, 370, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QRegion clip(picture.rect());
+    for (const TControl* control : Form1->Controls()) {
+      if (!control->Visible) continue;
+      const TRect r = control->BoundsRect();
+      clip -= QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    }
+    velmora::platform::ImageSurface surface(picture, clip);
+    for (const RecordingSurface::Figure& f : figures) {
+      if (f.kind == RecordingSurface::Figure::Kind::Line)
+        surface.Line(f.from, f.to, f.pen);
+      else
+        surface.Ellipse(f.box, f.pen, f.brush);
+    }
+    return picture;
+  }
+
+  int wholeScale = 1;
+};
+
+TEST_F(ScaledPictureTest, TheClientAreaAndTheDialAreThoseOf96Dpi) {
+  EXPECT_EQ(Form1->ClientWidth, 371);
+  EXPECT_EQ(Form1->ClientHeight, 370);
+  EXPECT_EQ(HostOf(*Form1).size(), QSize(371, 370));
+  // The mark at six o'clock, centred on (185, 360) with its half-size of 4: radius 175.
+  const std::vector<RecordingSurface::Figure> marks = [&] {
+    PaintNow();
+    return recording.Ellipses();
+  }();
+  ASSERT_EQ(marks.size(), 12u);
+  EXPECT_EQ(marks[9].box, (TRect{181, 356, 189, 364}));
+  EXPECT_EQ(Pixels().size(), QSize(371, 370) * wholeScale);
+}
+
+// Where a logical pixel and its neighbours are all of one colour at 1x, every device pixel of
+// it has that colour; along the figures' edges the device pixels follow the larger figure,
+// so some logical pixels come out partly covered: sharper than the 1x picture doubled.
+TEST_F(ScaledPictureTest, EachFigureIsThe1xFigureDrawnLarger) {
+  Form1->Invalidate();
+  loop.ServeDue();
+  const QImage logical = LogicalPicture();
+  const QImage& device = Pixels();
+  const int k = wholeScale;
+  int differing = 0;
+  int partly = 0;
+  for (int y = 0; y < logical.height(); ++y)
+    for (int x = 0; x < logical.width(); ++x) {
+      const QRgb colour = logical.pixel(x, y);
+      bool uniform = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          uniform &= !logical.valid(x + dx, y + dy) || logical.pixel(x + dx, y + dy) == colour;
+      bool same = true;
+      bool mixed = false;
+      for (int j = 0; j < k; ++j)
+        for (int i = 0; i < k; ++i) {
+          const QRgb shown = device.pixel(x * k + i, y * k + j);
+          same &= shown == colour;
+          mixed |= shown != device.pixel(x * k, y * k);
+        }
+      differing += uniform && !same;
+      partly += mixed;
+    }
+  EXPECT_EQ(differing, 0);
+  if (k == 1)
+    EXPECT_EQ(device, logical);
+  else
+    EXPECT_GT(partly, 200) << "the 1x picture, only doubled";
+}
+
+TEST_F(ScaledPictureTest, SecondHandUpdatesLeaveWhatAFullPaintGives) {
+  // 10:15 puts the minute hand along the 15-second hand, over the mark at three; the border
+  // crosses the hand further on.
+  for (int s = 14; s <= 17; ++s) Timer1EventAt(LocalDateTime(2024, 3, 16, 10, 15, s));
+  const QImage updated = Pixels().copy();
+  Form1->Repaint();
+  EXPECT_EQ(updated, Pixels()) << "the updates left traces a full paint does not have";
+  // Drawn twice, the not-xor hand leaves the device pixels as they were.
+  const QImage before = Pixels().copy();
+  Timer1EventAt(LocalDateTime(2024, 3, 16, 10, 15, 17, 500));
+  EXPECT_EQ(Pixels(), before);
+}
+
+}  // namespace
