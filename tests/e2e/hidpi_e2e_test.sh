@@ -2,7 +2,9 @@
 # The real clock at the scales of today's screens (QT_SCALE_FACTOR) under a window manager:
 # the client area is 371 x 370 logical pixels at every scale, that is the scaled size rounded
 # in device pixels, with the dial laid out for it (the mark at six o'clock 360 logical pixels
-# down, not one short); where the manager maximises, restoring gives that size back.
+# down, not one short); at a whole scale the dial is drawn at the device's resolution, not
+# as the 1x picture with every pixel repeated; where the manager maximises, restoring gives
+# that size back.
 # Usage: hidpi_e2e_test.sh VELMORA_3 WINDOW_MANAGER
 set -euo pipefail
 here=$(dirname "$0")
@@ -57,6 +59,17 @@ for scale in 1 1.25 1.5 1.75 2; do
   awk -v r="$row" -v s="$scale" 'BEGIN { exit !(r >= 359 * s - 0.5 && r <= 361 * s - 0.5) }' ||
     fail "at scale $scale the mark at six o'clock is centred at device row $row," \
       "not at $(awk -v s="$scale" 'BEGIN { print 360 * s - 0.5 }')"
+
+  # Below the controls, only the dial: its round ends and edges at the device's resolution
+  # leave some blocks of scale x scale device pixels partly covered.
+  if [[ $scale == 2 ]]; then
+    dial="$E2E_TMP/dial.png" doubled="$E2E_TMP/doubled.png"
+    convert "$shot" -crop "740x320+$CLIENT_X+$((CLIENT_Y + 420))" +repage "$dial"
+    convert "$dial" -sample 50% -sample 200% "$doubled"
+    partly=$(compare -metric AE "$dial" "$doubled" null: 2>&1) || true
+    ((partly > 200)) ||
+      fail "at scale 2 the dial is the 1x picture doubled: $partly device pixels differ from it"
+  fi
 
   if window_atoms "$CLOCK_WINDOW" _NET_WM_ALLOWED_ACTIONS | grep -qx _NET_WM_ACTION_MAXIMIZE_VERT; then
     wmctrl -i -r "$CLOCK_WINDOW" -b add,maximized_vert,maximized_horz
