@@ -1,9 +1,11 @@
 // The clock at the scale the process runs at (QT_SCALE_FACTOR; CTest runs this at 1, 1.5
-// and 2): the client area and the dial's geometry are the 96-dpi ones at every scale; at a
-// whole scale the pixels are the device's, each figure the 1x figure drawn that much larger.
+// and 2, and on two screens of scales 1 and 2): the client area and the dial's geometry are
+// the 96-dpi ones at every scale; at a whole scale the pixels are the device's, each figure
+// the 1x figure drawn that much larger.
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 #include "ClockFixture.h"
@@ -11,13 +13,49 @@
 
 namespace {
 
+int WholeScale(const QScreen& screen) {
+  const qreal ratio = screen.devicePixelRatio();
+  return std::floor(ratio) == ratio ? static_cast<int>(ratio) : 1;
+}
+
+// How the device pixels, `scale` to a logical one, show the 1x picture.
+struct Likeness {
+  // Logical pixels that lie, with their neighbours, inside one figure or the ground at 1x,
+  // and whose device pixels are not all of its colour.
+  int differing = 0;
+  // Logical pixels whose device pixels are not all of one colour.
+  int partly = 0;
+};
+
+Likeness Compare(const QImage& logical, const QImage& device, int scale) {
+  Likeness likeness;
+  for (int y = 0; y < logical.height(); ++y)
+    for (int x = 0; x < logical.width(); ++x) {
+      const QRgb colour = logical.pixel(x, y);
+      bool uniform = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          uniform &= !logical.valid(x + dx, y + dy) || logical.pixel(x + dx, y + dy) == colour;
+      bool same = true;
+      bool mixed = false;
+      for (int j = 0; j < scale; ++j)
+        for (int i = 0; i < scale; ++i) {
+          const QRgb shown = device.pixel(x * scale + i, y * scale + j);
+          same &= shown == colour;
+          mixed |= shown != device.pixel(x * scale, y * scale);
+        }
+      likeness.differing += uniform && !same;
+      likeness.partly += mixed;
+    }
+  return likeness;
+}
+
 class ScaledPictureTest : public ClockFixture {
  protected:
   void SetUp() override {
     ClockFixture::SetUp();
     loop.ServeDue();
-    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-    wholeScale = std::floor(ratio) == ratio ? static_cast<int>(ratio) : 1;
+    wholeScale = WholeScale(*QGuiApplication::primaryScreen());
   }
 
   void Timer1EventAt(TDateTime time) {
@@ -70,33 +108,30 @@ TEST_F(ScaledPictureTest, EachFigureIsThe1xFigureDrawnLarger) {
   Form1->Invalidate();
   loop.ServeDue();
   const QImage logical = LogicalPicture();
-  const QImage& device = Pixels();
-  const int k = wholeScale;
-  int differing = 0;
-  int partly = 0;
-  for (int y = 0; y < logical.height(); ++y)
-    for (int x = 0; x < logical.width(); ++x) {
-      const QRgb colour = logical.pixel(x, y);
-      bool uniform = true;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-          uniform &= !logical.valid(x + dx, y + dy) || logical.pixel(x + dx, y + dy) == colour;
-      bool same = true;
-      bool mixed = false;
-      for (int j = 0; j < k; ++j)
-        for (int i = 0; i < k; ++i) {
-          const QRgb shown = device.pixel(x * k + i, y * k + j);
-          same &= shown == colour;
-          mixed |= shown != device.pixel(x * k, y * k);
-        }
-      differing += uniform && !same;
-      partly += mixed;
-    }
-  EXPECT_EQ(differing, 0);
-  if (k == 1)
-    EXPECT_EQ(device, logical);
+  const Likeness likeness = Compare(logical, Pixels(), wholeScale);
+  EXPECT_EQ(likeness.differing, 0);
+  if (wholeScale == 1)
+    EXPECT_EQ(Pixels(), logical);
   else
-    EXPECT_GT(partly, 200) << "the 1x picture, only doubled";
+    EXPECT_GT(likeness.partly, 200) << "the 1x picture, only doubled";
+}
+
+TEST_F(ScaledPictureTest, OnAScreenOfAnotherScaleThePictureIsDrawnAtThatScale) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2) GTEST_SKIP() << "one screen";
+  Form1->Show();
+  loop.ServeDue();
+  QWindow* window = HostOf(*Form1).windowHandle();
+  ASSERT_NE(window, nullptr);
+  for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+    SCOPED_TRACE(screen->name().toStdString());
+    window->setScreen(screen);
+    loop.ServeDue();
+    const int scale = WholeScale(*screen);
+    ASSERT_EQ(Pixels().size(), QSize(371, 370) * scale);
+    const QImage logical = LogicalPicture();
+    EXPECT_EQ(Compare(logical, Pixels(), scale).differing, 0);
+  }
 }
 
 TEST_F(ScaledPictureTest, SecondHandUpdatesLeaveWhatAFullPaintGives) {
