@@ -155,7 +155,7 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
       velmora::platform::IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
   // Its desktop entry, which the desktop ties its windows to: on Wayland, their app id.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
-  MessageLoop::Install(&state_->loop);
+  velmora::platform::MessageLoop::Install(&state_->loop);
   MessageBoxOutput::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();
@@ -165,6 +165,6 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
 PlatformStartup::~PlatformStartup() {
   delete Application;
   MessageBoxOutput::Install(nullptr);
-  MessageLoop::Install(nullptr);
+  velmora::platform::MessageLoop::Install(nullptr);
   EndBeforeQtsWaylandTeardown();
 }

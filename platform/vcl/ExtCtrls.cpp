@@ -2,6 +2,8 @@
 
 #include "MessageLoop.h"
 
+using velmora::platform::MessageLoop;
+
 TTimer::TTimer(TComponent* AOwner)
     : TComponent(AOwner),
       Enabled([this] { return enabled_; },

@@ -6,9 +6,9 @@
 
 using velmora::platform::DrawingSurface;
 using velmora::platform::FieldProperty;
-
+using velmora::platform::MessageBoxRequest;
+using velmora::platform::MessageLoop;
 using velmora::platform::ReadFormDescription;
-
 using velmora::platform::Toolkit;
 
 TApplication* Application = nullptr;
