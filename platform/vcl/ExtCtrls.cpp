@@ -2,6 +2,7 @@
 
 #include "MessageLoop.h"
 
+using velmora::platform::DispatchEvent;
 using velmora::platform::MessageLoop;
 
 TTimer::TTimer(TComponent* AOwner)

@@ -7,6 +7,7 @@
 #include "Windows.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::DispatchEvent;
 using velmora::platform::FormHost;
 using velmora::platform::HostOf;
 using velmora::platform::InstallLocalClock;
