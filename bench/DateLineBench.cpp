@@ -3,6 +3,9 @@
 #include "SysUtils.h"
 #include "VirtualLoop.h"
 
+using velmora::platform::LocalDateTime;
+using velmora::platform::VirtualLoop;
+
 namespace {
 
 constexpr double kOneSecond = 1.0 / 86'400;

@@ -6,6 +6,7 @@
 #include "TestAccess.h"
 
 using velmora::platform::HostOf;
+using velmora::platform::LocalDateTime;
 
 ShownClock::ShownClock(int clientWidth, int clientHeight) {
   loop_.SetLocalTime(LocalDateTime(2024, 3, 16, 10, 41, 25));

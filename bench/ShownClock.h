@@ -8,6 +8,8 @@
 #include "VirtualLoop.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::VirtualLoop;
+
 // The clock as its entry makes it, shown on the offscreen platform and run in virtual time:
 // Form1 created, shown and painted, at the client size asked for. Counts the pixels its
 // window hands to the display from then on.

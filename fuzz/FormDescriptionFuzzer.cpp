@@ -19,6 +19,7 @@ using velmora::platform::BindFormDescription;
 using velmora::platform::DescribedObject;
 using velmora::platform::FormDescriptionError;
 using velmora::platform::ParseFormDescription;
+using velmora::platform::VirtualLoop;
 
 namespace {
 

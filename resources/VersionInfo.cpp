@@ -1,3 +1,5 @@
 #include "VersionInfo.h"
 
-const VersionInfo& ExecutableVersionInfo() { return kVersionInfo; }
+const velmora::platform::VersionInfo& velmora::platform::ExecutableVersionInfo() {
+  return kVersionInfo;
+}

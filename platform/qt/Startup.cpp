@@ -126,15 +126,17 @@ void EndBeforeQtsWaylandTeardown() {
 
 }  // namespace
 
+namespace velmora::platform {
+
 struct PlatformStartup::State {
   State(int& argc, char** argv) : app(argc, argv) {}
   QApplication app;
-  velmora::platform::QtBackend backend;
-  velmora::platform::QtMessageLoop loop;
+  QtBackend backend;
+  QtMessageLoop loop;
 };
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
-  velmora::platform::NameTheProgram(argc > 0 ? argv[0] : nullptr);
+  NameTheProgram(argc > 0 ? argv[0] : nullptr);
   AnswerCommandLine(argc, argv);
   UseTheSessionRuntimeDirectory();
   // Held until Qt has made its own connection, below.
@@ -151,15 +153,14 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   RetryUnansweredMapRequests();
   QApplication::setQuitOnLastWindowClosed(false);
   // The application's own icon, where the desktop shows one for the whole program.
-  QApplication::setWindowIcon(
-      velmora::platform::IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
+  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
   // Its desktop entry, which the desktop ties its windows to: on Wayland, their app id.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
   MessageLoop::Install(&state_->loop);
   MessageBoxOutput::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();
-  velmora::platform::WatchSettingChanges();
+  WatchSettingChanges();
 }
 
 PlatformStartup::~PlatformStartup() {
@@ -168,3 +169,5 @@ PlatformStartup::~PlatformStartup() {
   MessageLoop::Install(nullptr);
   EndBeforeQtsWaylandTeardown();
 }
+
+}  // namespace velmora::platform

@@ -6,6 +6,8 @@
 using velmora::platform::HourMinuteSeparator;
 using velmora::platform::LocaleData;
 using velmora::platform::LocaleSource;
+using velmora::platform::SetLongNames;
+using velmora::platform::SetTimeSeparator;
 
 namespace {
 
@@ -37,6 +39,8 @@ std::array<String, 7> LongDayNames = kEnglishDayNames;
 std::array<String, 12> LongMonthNames = kEnglishMonthNames;
 String TimeSeparator = ":";
 
+namespace velmora::platform {
+
 void SetLongNames(const std::array<String, 7>& dayNames, const std::array<String, 12>& monthNames) {
   for (std::size_t i = 0; i < dayNames.size(); ++i)
     LongDayNames[i] = dayNames[i].empty() ? kEnglishDayNames[i] : dayNames[i];
@@ -47,6 +51,8 @@ void SetLongNames(const std::array<String, 7>& dayNames, const std::array<String
 void SetTimeSeparator(const String& localeSeparator) {
   TimeSeparator = CodePoints(localeSeparator) == 1 ? localeSeparator : String(":");
 }
+
+}  // namespace velmora::platform
 
 void GetFormatSettings() { ReadFormatSettings(LocaleSource::Current().UserLocale()); }
 

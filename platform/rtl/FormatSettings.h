@@ -18,8 +18,12 @@ void GetFormatSettingsFor(const String& localeName);
 void GetTimeSeparator();
 void GetTimeSeparatorFor(const String& localeName);
 
+namespace velmora::platform {
+
 // A locale's names as it gives them (as a date uses them); an empty one is replaced by the
 // English name.
 void SetLongNames(const std::array<String, 7>& dayNames, const std::array<String, 12>& monthNames);
 // A locale's time separator: kept when it is exactly one character, ":" otherwise.
 void SetTimeSeparator(const String& localeSeparator);
+
+}  // namespace velmora::platform

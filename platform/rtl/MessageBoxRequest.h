@@ -2,6 +2,8 @@
 
 #include "SysTypes.h"
 
+namespace velmora::platform {
+
 // A modal message box, as the application's error box and MessageBoxA ask for one.
 struct MessageBoxRequest {
   // The owning window's handle (a form's Handle()), or nullptr.
@@ -12,3 +14,5 @@ struct MessageBoxRequest {
   String rawText;
   unsigned type = 0;
 };
+
+}  // namespace velmora::platform

@@ -6,11 +6,13 @@
 #include "Classes.h"
 #include "Graphics.h"
 
+namespace velmora::platform {
+
 // Hands every figure on to another surface; once armed, the next figure throws instead, as a
 // drawing device that fails under the canvas.
-class FailingSurface final : public velmora::platform::DrawingSurface {
+class FailingSurface final : public DrawingSurface {
  public:
-  explicit FailingSurface(velmora::platform::DrawingSurface& next) : next_(next) {}
+  explicit FailingSurface(DrawingSurface& next) : next_(next) {}
 
   void FailNextFigure(String text) { failure_ = std::move(text); }
 
@@ -31,6 +33,8 @@ class FailingSurface final : public velmora::platform::DrawingSurface {
     throw Exception(text);
   }
 
-  velmora::platform::DrawingSurface& next_;
+  DrawingSurface& next_;
   std::optional<String> failure_;
 };
+
+}  // namespace velmora::platform

@@ -4,7 +4,7 @@
 
 #include "Classes.h"
 
-using velmora::platform::MessageBoxOutput;
+namespace velmora::platform {
 
 FaultyLoop::FaultyLoop(MessageLoop& inner) : inner_(inner) {
   MessageLoop::Install(this);
@@ -60,3 +60,5 @@ int FaultyLoop::ShowMessageBox(const MessageBoxRequest& request) {
   ThrowIfStrikes(Fault::MessageBox);
   return inner_.ShowMessageBox(request);
 }
+
+}  // namespace velmora::platform

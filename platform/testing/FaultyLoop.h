@@ -5,10 +5,12 @@
 #include "MessageBoxOutput.h"
 #include "MessageLoop.h"
 
+namespace velmora::platform {
+
 // Hands every call on to another loop, except the ones a test has armed to fail, as the
 // system under the layer would fail them. Installs itself as the loop, the clock and the
 // message box output while it lives, then gives them back.
-class FaultyLoop final : public MessageLoop, public velmora::platform::MessageBoxOutput {
+class FaultyLoop final : public MessageLoop, public MessageBoxOutput {
  public:
   enum class Fault {
     ClockReading,  // throws
@@ -45,7 +47,8 @@ class FaultyLoop final : public MessageLoop, public velmora::platform::MessageBo
   void ThrowIfStrikes(Fault fault) const;
 
   MessageLoop& inner_;
-  velmora::platform::MessageBoxOutput* innerBoxes_ =
-      velmora::platform::MessageBoxOutput::Installed();
+  MessageBoxOutput* innerBoxes_ = MessageBoxOutput::Installed();
   mutable std::map<Fault, Pending> armed_;
 };
+
+}  // namespace velmora::platform

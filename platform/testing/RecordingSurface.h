@@ -4,8 +4,10 @@
 
 #include "Graphics.h"
 
+namespace velmora::platform {
+
 // Lists every figure a canvas draws, with the pen (and brush) it was drawn with.
-class RecordingSurface final : public velmora::platform::DrawingSurface {
+class RecordingSurface final : public DrawingSurface {
  public:
   struct Figure {
     enum class Kind { Line, Ellipse };
@@ -38,3 +40,5 @@ class RecordingSurface final : public velmora::platform::DrawingSurface {
     return out;
   }
 };
+
+}  // namespace velmora::platform

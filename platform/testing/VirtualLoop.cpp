@@ -7,7 +7,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 
-using velmora::platform::MessageBoxOutput;
+namespace velmora::platform {
 
 namespace {
 constexpr std::int64_t kMsPerDay = 86'400'000;
@@ -122,3 +122,5 @@ bool VirtualLoop::ServeNextUntil(std::int64_t untilMs) {
   nowMs_ = std::max(nowMs_, *next);
   return ServeOne();
 }
+
+}  // namespace velmora::platform

@@ -10,12 +10,14 @@
 #include "MessageLoop.h"
 #include "TimerSchedule.h"
 
+namespace velmora::platform {
+
 // A message loop in virtual time for tests. Its wall clock is set by the test and moves
 // with the loop's own time; due timers fire one event at a time, in the order they fall
 // due, never more than one pending per timer and late ones not made up; paint requests are
 // served when nothing else is due. Installs itself as the loop, the clock and the message
 // box output while it lives.
-class VirtualLoop final : public MessageLoop, public velmora::platform::MessageBoxOutput {
+class VirtualLoop final : public MessageLoop, public MessageBoxOutput {
  public:
   VirtualLoop();
   ~VirtualLoop() override;
@@ -82,3 +84,5 @@ class VirtualLoop final : public MessageLoop, public velmora::platform::MessageB
 
 // Local date and time for the virtual clock.
 TDateTime LocalDateTime(int year, int month, int day, int hour, int minute, int second, int ms = 0);
+
+}  // namespace velmora::platform

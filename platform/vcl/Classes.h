@@ -51,6 +51,10 @@ class TComponent : public TObject {
   bool loading_ = false;
 };
 
+namespace velmora::platform {
+
 // Every event handler is called through here: an exception ends the handler only and is
 // shown in the application's error box.
 void DispatchEvent(const TNotifyEvent& handler, TObject* sender);
+
+}  // namespace velmora::platform

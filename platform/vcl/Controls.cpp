@@ -5,9 +5,9 @@
 #include "StdCtrls.h"
 #include "Toolkit.h"
 
-using velmora::platform::FieldProperty;
-
 using velmora::platform::ControlPeer;
+using velmora::platform::DispatchEvent;
+using velmora::platform::FieldProperty;
 using velmora::platform::Toolkit;
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<ControlPeer> peer, bool tabStop)

@@ -2,6 +2,9 @@
 
 #include "MessageLoop.h"
 
+using velmora::platform::DispatchEvent;
+using velmora::platform::MessageLoop;
+
 TTimer::TTimer(TComponent* AOwner)
     : TComponent(AOwner),
       Enabled([this] { return enabled_; },

@@ -4,16 +4,19 @@
 #include "MessageLoop.h"
 #include "Toolkit.h"
 
+using velmora::platform::DispatchEvent;
 using velmora::platform::DrawingSurface;
 using velmora::platform::FieldProperty;
-
+using velmora::platform::kFrameBorderWidth;
+using velmora::platform::kFrameCaptionHeight;
+using velmora::platform::MessageBoxRequest;
+using velmora::platform::MessageLoop;
 using velmora::platform::ReadFormDescription;
-
 using velmora::platform::Toolkit;
 
 TApplication* Application = nullptr;
 
-void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
+void velmora::platform::DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
   if (!handler) return;
   try {
     handler(sender);

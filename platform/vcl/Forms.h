@@ -13,9 +13,13 @@
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 
+namespace velmora::platform {
+
 // The frame a form is laid out for: outer size = client size + this.
 constexpr int kFrameBorderWidth = 3;
 constexpr int kFrameCaptionHeight = 19;
+
+}  // namespace velmora::platform
 
 // A top-level window, carried by the toolkit's FormWindow, which keeps the client area's
 // pixels: a paint first fills the invalid region with the form's colour, then runs OnPaint
@@ -65,7 +69,7 @@ class TForm : public TComponent {
   void InvalidateRect(const TRect& rect);
   void ServePaint();
   void HostResized(int clientWidth, int clientHeight);
-  void HostClicked() { DispatchEvent(OnClick, this); }
+  void HostClicked() { velmora::platform::DispatchEvent(OnClick, this); }
   void Loaded() override;
   bool ShowHintInEffect() const { return showHint_; }
 

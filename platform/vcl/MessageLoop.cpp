@@ -2,6 +2,8 @@
 
 #include "Classes.h"
 
+namespace velmora::platform {
+
 namespace {
 MessageLoop* current = nullptr;
 }
@@ -17,3 +19,5 @@ void MessageLoop::Install(MessageLoop* loop) {
   current = loop;
   InstallLocalClock(loop);
 }
+
+}  // namespace velmora::platform

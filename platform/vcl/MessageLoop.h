@@ -7,10 +7,12 @@
 class TForm;
 class TTimer;
 
+namespace velmora::platform {
+
 // Everything that happens in time goes through the loop in use: timers, paint requests,
 // modal boxes and the wall clock. Production runs on the backend's event loop; tests on a
 // virtual one.
-class MessageLoop : public velmora::platform::LocalClock {
+class MessageLoop : public LocalClock {
  public:
   ~MessageLoop() override = default;
 
@@ -35,3 +37,5 @@ class MessageLoop : public velmora::platform::LocalClock {
   // Also makes the loop the run-time library's clock; nullptr uninstalls.
   static void Install(MessageLoop* loop);
 };
+
+}  // namespace velmora::platform

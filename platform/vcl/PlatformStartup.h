@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace velmora::platform {
+
 // The platform's start-up: the application object with hints on, the locale settings, the
 // display. Ends the process with a message where there is no display. Defined by the
 // toolkit backend the executable links.
@@ -16,3 +18,8 @@ class PlatformStartup final {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+}  // namespace velmora::platform
+
+// The program's entry starts the platform through it.
+using velmora::platform::PlatformStartup;

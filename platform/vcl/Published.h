@@ -5,6 +5,8 @@
 
 #include "Classes.h"
 
+namespace velmora::platform {
+
 // What a form class publishes to its description: component fields and event handlers,
 // found by name when the description is read.
 struct PublishedTable {
@@ -30,3 +32,10 @@ PublishedTable::Method PublishedMethod(const char* name, Form& form,
                                        void (Form::*method)(TObject*)) {
   return {name, [&form, method](TObject* sender) { (form.*method)(sender); }};
 }
+
+}  // namespace velmora::platform
+
+// A form class names these in its Published().
+using velmora::platform::PublishedField;
+using velmora::platform::PublishedMethod;
+using velmora::platform::PublishedTable;

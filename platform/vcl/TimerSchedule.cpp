@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace velmora::platform {
+
 void TimerSchedule::Start(TTimer& timer, Time interval, Time now) {
   Stop(timer);
   running_.push_back({&timer, interval, now + interval, starts_++});
@@ -47,3 +49,5 @@ bool TimerSchedule::Take(const Event& event, Time now) {
   if (it->due <= now) it->due = now + it->interval;
   return true;
 }
+
+}  // namespace velmora::platform

@@ -7,6 +7,8 @@
 
 class TTimer;
 
+namespace velmora::platform {
+
 // When each running timer falls due: the rules both message loops keep. A start, or a
 // restart, begins a whole period. The events due by a time come in the order they fall due,
 // those due at one instant in the order their timers were started. A timer has at most one
@@ -49,3 +51,5 @@ class TimerSchedule final {
   std::vector<Running> running_;
   std::uint64_t starts_ = 0;
 };
+
+}  // namespace velmora::platform

@@ -4,6 +4,7 @@
 
 using velmora::platform::DecodeCodePage1252;
 using velmora::platform::MessageBoxOutput;
+using velmora::platform::MessageBoxRequest;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace velmora::platform {
+
 // An executable's version information: the fixed part and one string table, as a file
 // inspector reads them. The executable's resources hold the one instance.
 
@@ -24,3 +26,5 @@ struct VersionInfo final {
 // Defined by the executable's resources; their object file is on every link line that uses
 // them, so the strings are there for file inspectors whether or not this is called.
 const VersionInfo& ExecutableVersionInfo();
+
+}  // namespace velmora::platform

@@ -12,9 +12,9 @@
 #include "TestAccess.h"
 #include "shell/UVelmora.h"
 
-using velmora::platform::MessageBoxOutput;
-
 using velmora::platform::HostOf;
+using velmora::platform::MessageBoxOutput;
+using velmora::platform::MessageLoop;
 using velmora::platform::QtMessageLoop;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "tests/program/ClockFixture.h"
 #include "tests/program/PaintedDial.h"
 
+using velmora::platform::MessageBoxRequest;
+
 namespace {
 
 constexpr TPen kSecondHandPen{2, clBlue, pmNotXor};

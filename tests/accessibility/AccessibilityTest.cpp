@@ -15,6 +15,8 @@
 #include "shell/UVelmora.h"
 
 using velmora::platform::HostOf;
+using velmora::platform::LocalDateTime;
+using velmora::platform::VirtualLoop;
 using velmora::platform::WidgetOf;
 
 namespace {

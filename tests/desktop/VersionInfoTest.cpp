@@ -6,6 +6,9 @@
 
 #include "VersionInfo.h"
 
+using velmora::platform::ExecutableVersionInfo;
+using velmora::platform::VersionInfo;
+
 namespace {
 
 std::string_view StringValue(std::string_view key) {

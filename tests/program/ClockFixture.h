@@ -12,6 +12,9 @@
 #include "shell/UVelmora.h"
 
 using velmora::platform::HostOf;
+using velmora::platform::LocalDateTime;
+using velmora::platform::RecordingSurface;
+using velmora::platform::VirtualLoop;
 using velmora::platform::WidgetOf;
 
 constexpr double kMsPerDay = 86'400'000.0;

@@ -6,6 +6,8 @@
 
 #include "RecordingSurface.h"
 
+using velmora::platform::RecordingSurface;
+
 using Figure = RecordingSurface::Figure;
 
 // One full paint read back from the figures it drew: four border strokes, twelve marks, then

@@ -6,6 +6,8 @@
 #include "VirtualLoop.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::VirtualLoop;
+
 // Records every figure with what the tick had done when it was drawn: how many paints the
 // loop had served, and the date panel's caption.
 class TickTrace final : public velmora::platform::DrawingSurface {

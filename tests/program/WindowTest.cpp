@@ -12,6 +12,7 @@
 #include "Windows.h"
 
 using velmora::platform::HostOf;
+using velmora::platform::MessageBoxRequest;
 using velmora::platform::WidgetOf;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "FormFixture.h"
 #include "RecordingSurface.h"
 
+using velmora::platform::RecordingSurface;
+
 namespace {
 
 using CanvasPixels = FormFixture;

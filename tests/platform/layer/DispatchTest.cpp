@@ -10,6 +10,7 @@
 #include "StdCtrls.h"
 #include "TestAccess.h"
 
+using velmora::platform::MessageBoxRequest;
 using velmora::platform::WidgetOf;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "VirtualLoop.h"
 
 using velmora::platform::HostOf;
+using velmora::platform::VirtualLoop;
 
 // A colour as the form's pixels hold it, printed readably when a check fails.
 struct Rgb {

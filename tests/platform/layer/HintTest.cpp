@@ -10,6 +10,7 @@
 #include "TestAccess.h"
 
 using velmora::platform::HostOf;
+using velmora::platform::VirtualLoop;
 using velmora::platform::WidgetOf;
 
 namespace {

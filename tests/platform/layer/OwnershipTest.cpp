@@ -8,6 +8,8 @@
 #include "Forms.h"
 #include "VirtualLoop.h"
 
+using velmora::platform::VirtualLoop;
+
 namespace {
 
 // Notes its name in a shared list when it is freed.

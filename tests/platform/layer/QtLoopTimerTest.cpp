@@ -10,6 +10,8 @@
 #include "ExtCtrls.h"
 #include "QtMessageLoop.h"
 
+using velmora::platform::MessageLoop;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -6,6 +6,8 @@
 #include "Forms.h"
 #include "VirtualLoop.h"
 
+using velmora::platform::VirtualLoop;
+
 namespace {
 
 // Components freed after the message loop has gone, as at the end of a process that tore

@@ -3,6 +3,9 @@
 #include "FormatSettings.h"
 #include "SysUtils.h"
 
+using velmora::platform::SetLongNames;
+using velmora::platform::SetTimeSeparator;
+
 namespace {
 
 const String kDateLine = "dddd d mmmm yyyy - h:nn:ss";

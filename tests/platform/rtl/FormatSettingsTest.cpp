@@ -5,6 +5,8 @@
 #include "TimeFormatSeparator.h"
 
 using velmora::platform::HourMinuteSeparator;
+using velmora::platform::SetLongNames;
+using velmora::platform::SetTimeSeparator;
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "QtBackend.h"
 #include "SettingsWatcher.h"
 
+using velmora::platform::SetTimeSeparator;
 using velmora::platform::WatchSettingChanges;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "VirtualLoop.h"
 
 using velmora::platform::DrawingSurface;
+using velmora::platform::RecordingSurface;
+using velmora::platform::VirtualLoop;
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include "ExtCtrls.h"
 
+using velmora::platform::TimerSchedule;
+
 namespace {
 
 using Ms = std::chrono::duration<double, std::milli>;

@@ -17,14 +17,14 @@
 #include "tests/program/ClockFixture.h"
 #include "tests/program/PaintedDial.h"
 
-using velmora::platform::SoundOutput;
-
-using velmora::platform::WineEnvironment;
-
-using velmora::platform::InstallSoundPlayerForTesting;
-using velmora::platform::SoundPlayer;
-
+using velmora::platform::FailingSurface;
+using velmora::platform::FaultyLoop;
 using velmora::platform::HostOf;
+using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::MessageLoop;
+using velmora::platform::SoundOutput;
+using velmora::platform::SoundPlayer;
+using velmora::platform::WineEnvironment;
 
 inline TDateTime At(int minute, int second) {
   return LocalDateTime(2024, 3, 16, 10, minute, second);

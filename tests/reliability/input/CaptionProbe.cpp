@@ -11,6 +11,9 @@
 #include "VirtualLoop.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::LocalDateTime;
+using velmora::platform::VirtualLoop;
+
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -9,6 +9,8 @@
 #include "TestAccess.h"
 #include "tests/program/ClockFixture.h"
 
+using velmora::platform::SetLongNames;
+using velmora::platform::SetTimeSeparator;
 using velmora::platform::WidgetOf;
 
 namespace {

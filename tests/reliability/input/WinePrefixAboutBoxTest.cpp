@@ -19,9 +19,9 @@
 #include "tests/platform/win/WaveBytes.h"
 #include "tests/program/ClockFixture.h"
 
-using velmora::platform::SoundOutput;
-
 using velmora::platform::InstallSoundPlayerForTesting;
+using velmora::platform::MessageBoxRequest;
+using velmora::platform::SoundOutput;
 using velmora::platform::SoundPlayer;
 using velmora::platform::WineEnvironmentOfProcess;
 

@@ -7,6 +7,8 @@
 #include "Graphics.h"
 #include "RecordingSurface.h"
 
+using velmora::platform::RecordingSurface;
+
 class TForm1;
 
 // Holds the clock's picture against a full paint of its current state on a fresh ground.

@@ -7,6 +7,9 @@
 #include "VirtualLoop.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::LocalDateTime;
+using velmora::platform::VirtualLoop;
+
 namespace {
 
 using Verdict = PictureCheck::Verdict;

@@ -8,6 +8,8 @@
 #include "TimelineRun.h"
 #include "shell/UVelmora.h"
 
+using velmora::platform::LocalDateTime;
+
 namespace {
 
 constexpr int kStepsPerTimeline = 40;

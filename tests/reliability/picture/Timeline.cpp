@@ -8,6 +8,9 @@
 
 #include "VirtualLoop.h"
 
+using velmora::platform::LocalDateTime;
+using velmora::platform::VirtualLoop;
+
 namespace {
 
 constexpr std::int64_t kSecond = 1000;

@@ -7,10 +7,12 @@
 #include "Windows.h"
 #include "shell/UVelmora.h"
 
-using velmora::platform::InstallLocalClock;
-
+using velmora::platform::DispatchEvent;
 using velmora::platform::FormHost;
 using velmora::platform::HostOf;
+using velmora::platform::InstallLocalClock;
+using velmora::platform::LocalDateTime;
+using velmora::platform::MessageBoxRequest;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "VirtualLoop.h"
 
 using velmora::platform::LocalClock;
+using velmora::platform::VirtualLoop;
 
 // The clock program made afresh on the virtual loop and played along a timeline, its picture
 // checked after every handler and every paint.

@@ -23,6 +23,9 @@
 #include <sanitizer/allocator_interface.h>
 #endif
 
+using velmora::platform::LocalDateTime;
+using velmora::platform::VirtualLoop;
+
 namespace {
 
 constexpr int kTicksInADay = 86'400;
