@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
+
+#include "XcbReplies.h"
 
 namespace velmora::platform {
 
@@ -42,18 +42,6 @@ constexpr std::array<std::uint32_t, 5> kFixedFrameHints = {
     0,
     0,
 };
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
-  const auto cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-  const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
-      xcb_intern_atom_reply(connection, cookie, nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // Lives as a child of the window. Qt writes its Motif hints whenever it makes the native
 // window (also when it makes it anew, with another id) and whenever the window's flags
@@ -107,7 +95,7 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
   bool HoldsFixedFrameHints() const {
     const auto cookie = xcb_get_property(connection_, 0, NativeWindow(), hintsAtom_, hintsAtom_, 0,
                                          kFixedFrameHints.size());
-    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(
+    const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection_, cookie, nullptr));
     if (!reply || reply->format != 32 ||
         xcb_get_property_value_length(reply.get()) != sizeof kFixedFrameHints) {

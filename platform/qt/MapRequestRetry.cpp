@@ -10,10 +10,10 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "XcbReplies.h"
 
 namespace velmora::platform {
 
@@ -22,18 +22,6 @@ namespace {
 constexpr int kIntervalMs = 1000;
 // Half a minute of asking: a manager that still does not answer is not going to.
 constexpr int kMostRequests = 30;
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
-  const auto cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-  const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
-      xcb_intern_atom_reply(connection, cookie, nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 class MapRequestRetry final : public QObject {
  public:
@@ -81,9 +69,9 @@ class MapRequestRetry final : public QObject {
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto attributesCookie = xcb_get_window_attributes(connection_, id);
     const auto stateCookie = xcb_get_property(connection_, 0, id, wmState_, XCB_ATOM_ANY, 0, 0);
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeDeleter> attributes(
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection_, attributesCookie, nullptr));
-    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> state(
+    const XcbReply<xcb_get_property_reply_t> state(
         xcb_get_property_reply(connection_, stateCookie, nullptr));
     if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED) return true;
     if (state && state->type != XCB_ATOM_NONE) return true;
