@@ -49,9 +49,9 @@ void PanelWidget::SetText(const QString& text) {
   text_ = text;
   // A screen reader reads the panel by its name.
   setAccessibleName(text_);
-  // The bevels stay as they are: only the caption's place is drawn again, and handed to the
-  // screen.
-  update(Inside());
+  // The bevels stay as they are: only the caption's changed cells are drawn again, and handed
+  // to the screen.
+  update(caption_.Show(text_, CaptionLook()).translated(Inside().topLeft()));
 }
 
 namespace {
@@ -86,6 +86,14 @@ QRect PanelWidget::Inside() const {
                      panel_.BevelWidth);
 }
 
+GlyphCaption::Look PanelWidget::CaptionLook() const {
+  return {.font = font(),
+          .pen = ToQColor(panel_.Font->Color),
+          .face = ToQColor(clBtnFace),
+          .area = Inside().size(),
+          .scale = devicePixelRatioF()};
+}
+
 void PanelWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect inside = Inside();
@@ -97,6 +105,8 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
     DrawBevel(painter, insideOuter, panel_.BevelInner, panel_.BevelWidth);
   }
   painter.setClipRect(inside);
+  caption_.Show(text_, CaptionLook());
+  if (caption_.Draw(painter, inside.topLeft())) return;
   painter.setFont(font());
   painter.setPen(ToQColor(panel_.Font->Color));
   painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text_);

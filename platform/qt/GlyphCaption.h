@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRawFont>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+// One line of text centred in an area, as QPainter::drawText(area, Qt::AlignCenter |
+// Qt::TextSingleLine, text) draws it on the face colour, kept as an image. A new text draws
+// again, from Qt's cached glyph images, only the cells whose glyphs or places changed. Text
+// whose pixels its glyphs alone cannot promise (scripts that need shaping or run right to
+// left, combining marks, another face standing in, decorations, a line wider than the area)
+// is left to drawText.
+class GlyphCaption final {
+ public:
+  struct Look {
+    QFont font;
+    QColor pen;
+    QColor face;
+    QSize area;
+    // Device pixels to a pixel of the area; glyphs are kept at one only.
+    qreal scale = 1;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
+  // Makes the caption show text in that look. Returns the part of the area whose pixels
+  // changed: all of it when the look changed or the text is left to drawText.
+  QRegion Show(const QString& text, const Look& look);
+  // Draws the caption with the area's top left corner at origin; false, drawing nothing,
+  // when the text is left to drawText.
+  bool Draw(QPainter& painter, QPoint origin) const;
+
+ private:
+  struct Glyph {
+    quint32 index = 0;
+    QPointF position;
+    // Every pixel the glyph may touch, antialiasing and hinting included.
+    QRect ink;
+  };
+
+  // The glyphs as drawText places them, or false when it cannot be promised.
+  static bool Lay(const QString& text, const Look& look, std::vector<Glyph>& glyphs,
+                  QRawFont& font);
+  // Draws the glyphs again inside each rectangle of the region, on the face.
+  void Redraw(const QRegion& region);
+
+  Look look_;
+  QString text_;
+  bool shown_ = false;
+  bool cached_ = false;
+  std::vector<Glyph> glyphs_;
+  QRawFont font_;
+  QImage image_;
+};
