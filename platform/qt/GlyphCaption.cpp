@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -53,7 +54,59 @@ bool PlainText(const QString& text) {
   return true;
 }
 
+// As drawText lays out one line: trailing spaces count, the line starts at the top.
+void LayOneLine(QTextLayout& layout) {
+  QTextOption option;
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+}
+
+bool SameFace(const QRawFont& a, const QRawFont& b) {
+  return a.familyName() == b.familyName() && a.styleName() == b.styleName() &&
+         a.pixelSize() == b.pixelSize();
+}
+
 }  // namespace
+
+std::optional<qreal> GlyphCaption::PairKerning(const QString& s, const QFont& f,
+                                               const QRawFont& raw) {
+  QTextLayout layout(s, f);
+  LayOneLine(layout);
+  const QTextLine line = layout.lineAt(0);
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || !SameFace(runs.front().rawFont(), raw)) return std::nullopt;
+  const QList<quint32> indexes = runs.front().glyphIndexes();
+  if (indexes != raw.glyphIndexesForString(s)) return std::nullopt;
+  const QList<QPointF> positions = runs.front().positions();
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+  const qreal ascent = line.ascent();
+  if (positions.front() != QPointF(0, ascent)) return std::nullopt;
+  if (std::any_of(advances.begin(), advances.end(), [](const QPointF& a) { return a.y() != 0; }))
+    return std::nullopt;
+  ascent_ = ascent;
+  descent_ = line.descent();
+  const qreal kerning = indexes.size() == 2 ? positions[1].x() - advances[0].x() : 0;
+  if (indexes.size() == 2 && positions[1].y() != ascent) return std::nullopt;
+  // Only the first glyph's advance may move: the line ends at the last's own.
+  if (line.horizontalAdvance() != positions.back().x() + advances.back().x()) return std::nullopt;
+  return kerning;
+}
+
+std::optional<qreal> GlyphCaption::Kerning(char16_t before, char16_t c, const QFont& f,
+                                           const QRawFont& raw) {
+  const quint32 key = quint32(before) << 16 | c;
+  const auto known = pairs_.find(key);
+  if (known != pairs_.end()) return known->second;
+  QString pair;
+  if (before != 0) pair += QChar(before);
+  pair += QChar(c);
+  return pairs_[key] = PairKerning(pair, f, raw);
+}
 
 bool GlyphCaption::Lay(const QString& text, const Look& look, std::vector<Glyph>& glyphs,
                        QRawFont& font) {
@@ -63,39 +116,40 @@ bool GlyphCaption::Lay(const QString& text, const Look& look, std::vector<Glyph>
   if (look.scale != 1 || f.pixelSize() <= 0 || f.underline() || f.overline() || f.strikeOut() ||
       !PlainText(text))
     return false;
-  // As drawText lays out one line: trailing spaces count, the line starts at the top and is
-  // centred on its advance and height.
-  QTextLayout layout(text, f);
-  QTextOption option;
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(0x01000000);
-  line.setPosition(QPointF(0, 0));
-  layout.endLayout();
-  const qreal advance = line.horizontalAdvance();
-  if (advance > look.area.width()) return false;
-  const QPointF origin((look.area.width() - advance) / 2,
-                       (look.area.height() - line.ascent() - line.descent()) / 2);
-  const QList<QGlyphRun> runs = layout.glyphRuns();
-  if (runs.size() != 1) return false;
-  const QGlyphRun& run = runs.front();
-  font = run.rawFont();
-  // Another face standing in for missing characters, or a ligature, would show here.
-  if (font.familyName() != QRawFont::fromFont(f).familyName()) return false;
-  const QList<quint32> indexes = run.glyphIndexes();
-  const QList<QPointF> positions = run.positions();
-  if (indexes.size() != text.size()) return false;
+  if (!(f == pairsFont_)) {
+    pairs_.clear();
+    pairsFont_ = f;
+  }
+  font = QRawFont::fromFont(f);
+  const QList<quint32> indexes = font.glyphIndexesForString(text);
+  // A missing glyph would be another face's.
+  if (!font.isValid() || indexes.size() != text.size() || indexes.contains(0)) return false;
+  // The shaper's kerning moves a glyph by what its pair with the one before says; a pair it
+  // does more to, substitutions for one, leaves the line to drawText.
+  QList<QPointF> advances = font.advancesForGlyphIndexes(indexes);
+  char16_t before = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    const std::optional<qreal> kerning = Kerning(before, c, f, font);
+    if (!kerning) return false;
+    if (i > 0) advances[i - 1].rx() += *kerning;
+    before = c;
+  }
+  qreal width = 0;
+  for (const QPointF& advance : advances) width += advance.x();
+  if (width > look.area.width()) return false;
+  // Centred on its advance and height.
+  QPointF position((look.area.width() - width) / 2,
+                   (look.area.height() - ascent_ - descent_) / 2 + ascent_);
   const QRect area(QPoint(0, 0), look.area);
   glyphs.reserve(indexes.size());
   for (qsizetype i = 0; i < indexes.size(); ++i) {
-    const QPointF position = origin + positions[i];
     const QRect ink = font.boundingRect(indexes[i])
                           .translated(position)
                           .toAlignedRect()
                           .adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
     glyphs.push_back({.index = indexes[i], .position = position, .ink = ink & area});
+    position.rx() += advances[i].x();
   }
   return true;
 }

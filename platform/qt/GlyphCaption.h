@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 // One line of text centred in an area, as QPainter::drawText(area, Qt::AlignCenter |
@@ -46,8 +48,13 @@ class GlyphCaption final {
   };
 
   // The glyphs as drawText places them, or false when it cannot be promised.
-  static bool Lay(const QString& text, const Look& look, std::vector<Glyph>& glyphs,
-                  QRawFont& font);
+  bool Lay(const QString& text, const Look& look, std::vector<Glyph>& glyphs, QRawFont& font);
+  // What kerning adds to the advance of before (0 at the line's start) when c follows it,
+  // or nothing when the shaper does more to the pair.
+  std::optional<qreal> Kerning(char16_t before, char16_t c, const QFont& f, const QRawFont& raw);
+  // The same for the one or two characters of s, laid out as drawText does; notes the
+  // line's ascent and descent.
+  std::optional<qreal> PairKerning(const QString& s, const QFont& f, const QRawFont& raw);
   // Draws the glyphs again inside each rectangle of the region, on the face.
   void Redraw(const QRegion& region);
 
@@ -58,4 +65,9 @@ class GlyphCaption final {
   std::vector<Glyph> glyphs_;
   QRawFont font_;
   QImage image_;
+  // What the shaper does to neighbours, found once a pair for pairsFont_.
+  std::unordered_map<quint32, std::optional<qreal>> pairs_;
+  QFont pairsFont_;
+  qreal ascent_ = 0;
+  qreal descent_ = 0;
 };
