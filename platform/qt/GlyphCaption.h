@@ -16,10 +16,12 @@
 
 // One line of text centred in an area, as QPainter::drawText(area, Qt::AlignCenter |
 // Qt::TextSingleLine, text) draws it on the face colour, kept as an image. A new text draws
-// again, from Qt's cached glyph images, only the cells whose glyphs or places changed. Text
-// whose pixels its glyphs alone cannot promise (scripts that need shaping or run right to
-// left, combining marks, another face standing in, decorations, a line wider than the area)
-// is left to drawText.
+// again, from Qt's cached glyph images, only the cells whose glyphs or places changed. The
+// glyphs and advances come from the face itself and each neighbour pair's kerning from Qt's
+// shaper, asked once a pair, so a caption is not laid out anew. Text whose pixels that cannot
+// promise (scripts that need shaping or run right to left, combining marks, a missing glyph,
+// a pair the shaper does more to than kern, decorations, a line wider than the area) is left
+// to drawText.
 class GlyphCaption final {
  public:
   struct Look {
