@@ -49,9 +49,9 @@ void PanelWidget::SetText(const QString& text) {
   text_ = text;
   // A screen reader reads the panel by its name.
   setAccessibleName(text_);
-  // The bevels stay as they are: only the caption's changed cells are drawn again, and handed
-  // to the screen.
-  update(caption_.Show(text_, CaptionLook()).translated(Inside().topLeft()));
+  // The bevels stay as they are: only the caption's place is drawn again, and handed to the
+  // screen.
+  update(Inside());
 }
 
 namespace {
@@ -86,14 +86,6 @@ QRect PanelWidget::Inside() const {
                      panel_.BevelWidth);
 }
 
-GlyphCaption::Look PanelWidget::CaptionLook() const {
-  return {.font = font(),
-          .pen = ToQColor(panel_.Font->Color),
-          .face = ToQColor(clBtnFace),
-          .area = Inside().size(),
-          .scale = devicePixelRatioF()};
-}
-
 void PanelWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect inside = Inside();
@@ -105,8 +97,6 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
     DrawBevel(painter, insideOuter, panel_.BevelInner, panel_.BevelWidth);
   }
   painter.setClipRect(inside);
-  caption_.Show(text_, CaptionLook());
-  if (caption_.Draw(painter, inside.topLeft())) return;
   painter.setFont(font());
   painter.setPen(ToQColor(panel_.Font->Color));
   painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text_);

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "ExtCtrls.h"
-#include "GlyphCaption.h"
 
 // A push button that Enter clicks too, and that lets mouse input through to the form
 // beneath while it is disabled, as the original platform's controls do.
@@ -38,12 +37,9 @@ class PanelWidget final : public QWidget {
  private:
   // Where the caption goes: the rectangle inside both bevels.
   QRect Inside() const;
-  // How the caption looks there now.
-  GlyphCaption::Look CaptionLook() const;
 
   const TPanel& panel_;
   QString text_;
-  GlyphCaption caption_;
 };
 
 QFont ToQFont(const TFont& font);
