@@ -27,12 +27,10 @@ class FrameRecentrer final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_ || event->type() != QEvent::Expose || !window_->isExposed())
       return false;
-    const QMargins frame = window_->frameMargins();
-    if (!frame.isNull()) {
-      const QSize outer = window_->size().grownBy(frame);
-      const QPoint corner = CentredCorner(area_, outer);
-      if (window_->framePosition() != corner) window_->setFramePosition(corner);
-    }
+    // With no frame at all (no manager), the window itself is what is centred.
+    const QSize outer = window_->size().grownBy(window_->frameMargins());
+    const QPoint corner = CentredCorner(area_, outer);
+    if (window_->framePosition() != corner) window_->setFramePosition(corner);
     deleteLater();
     window_->removeEventFilter(this);
     return false;

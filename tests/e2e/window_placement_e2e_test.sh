@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real clock's window as a window manager shows it: the whole outer frame centred on the
 # screen within a pixel, the caption as its title and the application's title as its icon
-# name (what a task bar shows); the about box offers only to be closed.
-# Usage: window_placement_e2e_test.sh VELMORA_3 WINDOW_MANAGER
+# name (what a task bar shows); the about box offers only to be closed. With no manager at
+# all ("none"), the window itself is centred.
+# Usage: window_placement_e2e_test.sh VELMORA_3 WINDOW_MANAGER|none
 set -euo pipefail
 here=$(dirname "$0")
 # shellcheck source=lib.sh
@@ -14,6 +15,26 @@ manager=$2
 caption="              By Orologiaio   orologiaio@example.org"
 
 start_display 1024x768x24
+
+if [[ $manager == none ]]; then
+  start_process clock env QT_QPA_PLATFORM=xcb "$executable" </dev/null
+  shown() {
+    local id info
+    id=$(xdotool search --onlyvisible --name Orologiaio 2>/dev/null | head -n 1) || return 1
+    [[ -n $id ]] || return 1
+    info=$(xwininfo -id "$id")
+    gx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    gy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    gw=$(awk '/Width:/ {print $2}' <<<"$info")
+    gh=$(awk '/Height:/ {print $2}' <<<"$info")
+    ((2 * gx + gw - 1024 >= -1 && 2 * gx + gw - 1024 <= 1 && 2 * gy + gh - 768 >= -1 &&
+      2 * gy + gh - 768 <= 1))
+  }
+  wait_until shown || fail "with no manager the window is not centred: ${gw}x$gh+$gx+$gy"
+  echo "window placement e2e with no manager: passed"
+  exit 0
+fi
+
 start_wm "$manager"
 start_clock "$executable" "2026-12-18 16:40:20"
 window=$CLOCK_WINDOW
