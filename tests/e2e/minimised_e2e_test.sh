@@ -10,6 +10,8 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 # shellcheck source=../reliability/environment/real_clock.sh
 source "$here/../reliability/environment/real_clock.sh"
+# shellcheck source=../reliability/environment/dial_hand.sh
+source "$here/../reliability/environment/dial_hand.sh"
 executable=$1
 hidden_seconds=10
 command -v xtrace >/dev/null || fail "no xtrace (Debian package xtrace)"
@@ -53,29 +55,6 @@ bytes_after() {
   tail -n +$(($1 + 1)) "$trace" | awk -F: '$2 == "<" && $5 ~ / Request\(/ { n += $4 } END { print n + 0 }'
 }
 
-# "SECOND SHARE NEXT_SHARE BORDER_LEFT BEFORE AFTER" (see dial_reading.py): the screen read
-# once, between the wall clock's epoch seconds BEFORE and AFTER.
-read_dial() {
-  local before after
-  before=$(date +%s.%N)
-  xwd -root -silent >"$E2E_TMP/shot.xwd"
-  after=$(date +%s.%N)
-  convert "xwd:$E2E_TMP/shot.xwd" -crop "371x370+$CLIENT_X+$CLIENT_Y" +repage \
-    "ppm:$E2E_TMP/client.ppm"
-  echo "$(python3 "$here/../reliability/environment/dial_reading.py" "$E2E_TMP/client.ppm") $before $after"
-}
-# Status 0: one clear hand at the last tick's second, at most two seconds before the read;
-# 1: no clear hand (a read between a tick's strokes, or before the window is drawn); 2: a
-# clear hand at another second.
-hand_state() {
-  local second share other before after
-  read -r second share other _ before after <<<"$1"
-  awk -v s="$second" -v share="$share" -v other="$other" -v b="$before" -v a="$after" 'BEGIN {
-    if (share < 0.4 || other >= 0.4) exit 1
-    for (t = int(b) - 2; t <= int(a); t++) if (t % 60 == s) exit 0
-    exit 2
-  }'
-}
 # Reads until a clear hand shows; fails when it is not the wall clock's second.
 expect_current_second() {
   local what=$1 attempt reading status

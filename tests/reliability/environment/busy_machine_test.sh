@@ -7,6 +7,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../e2e/lib.sh"
 source "$here/real_clock.sh"
+source "$here/dial_hand.sh"
 executable=$1
 busy_seconds=${VELMORA_BUSY_SECONDS:-12}
 
@@ -14,38 +15,13 @@ start_display
 start_wm openbox
 start_real_clock "$executable"
 
-# Reads the screen once: "SECOND SHARE NEXT_SHARE BORDER_LEFT" (see dial_reading.py), and
-# the wall clock's epoch seconds before and after the screen was read.
-read_dial() {
-  local before after
-  before=$(date +%s.%N)
-  xwd -root -silent >"$E2E_TMP/shot.xwd"
-  after=$(date +%s.%N)
-  convert "xwd:$E2E_TMP/shot.xwd" -crop "371x370+$CLIENT_X+$CLIENT_Y" +repage \
-    "ppm:$E2E_TMP/client.ppm"
-  echo "$(python3 "$here/dial_reading.py" "$E2E_TMP/client.ppm") $before $after"
-}
-
-# One hand, clearly drawn, at a second between two seconds before the screen was read and
-# the moment it was read: the last tick's second, one tick late at most. No other second
-# shows a hand as clearly: the marks, the border and the date panel's bevels, where they
-# cross a second's line, give it less than a third of its points.
-hand_current() {
-  local second share other border before after
-  read -r second share other border before after <<<"$1"
-  awk -v s="$second" -v share="$share" -v other="$other" -v b="$before" -v a="$after" 'BEGIN {
-    if (share < 0.4 || other >= 0.4) exit 1
-    for (t = int(b) - 2; t <= int(a); t++) if (t % 60 == s) exit 0
-    exit 1
-  }'
-}
 # A screen read between the two halves of a tick's update shows no hand at all: read again.
 # A hand clearly shown at another second, or a second hand beside it, fails at once.
 check_hand() {
   local reading=$1 attempt share
   for ((attempt = 0; attempt < 3; attempt++)); do
     ((attempt == 0)) || reading=$(read_dial)
-    hand_current "$reading" && { LAST_READING=$reading; return; }
+    hand_state "$reading" && { LAST_READING=$reading; return; }
     read -r _ share _ <<<"$reading"
     awk -v s="$share" 'BEGIN { exit !(s < 0.4) }' || break
   done
@@ -53,7 +29,7 @@ check_hand() {
 }
 
 # Until the first tick the dial shows 0:00:00.
-first_tick_drawn() { hand_current "$(read_dial)"; }
+first_tick_drawn() { hand_state "$(read_dial)"; }
 E2E_POLL_ATTEMPTS=100 wait_until first_tick_drawn || fail "the second hand never showed the time"
 
 # Plain busy loops, one a core, at the clock's own priority.
