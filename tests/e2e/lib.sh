@@ -88,6 +88,10 @@ start_display() {
   wait_until _e2e_display_ready $! "$number_file" || fail "Xvfb took no display"
   DISPLAY=":$(head -n 1 "$number_file")"
   export DISPLAY
+  # The number alone does not say that this server answers on it: ask it before anything
+  # else connects.
+  wait_until xprop -root -notype _NET_SUPPORTED >/dev/null 2>&1 ||
+    fail "Xvfb on $DISPLAY does not answer"
 }
 
 # A manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK, the check window
