@@ -15,11 +15,30 @@ constexpr int kRowsAhead = 4;
 FormPicture::FormPicture(Changed changed)
     : changed_(std::move(changed)),
       pixels_(1, 1, QImage::Format_RGB32),
-      windowSurface_(pixels_, raster_, [this](const std::vector<Span>& spans) {
-        scratch_.addedTiles.clear();
-        stale_.Mark(spans, scratch_.addedTiles);
-        Show(CoverRects(spans));
-      }) {}
+      windowSurface_(pixels_, raster_,
+                     [this](const CanvasFigure& figure, const std::vector<Span>& spans) {
+                       if (!DrawnOnTop(figure)) {
+                         scratch_.addedTiles.clear();
+                         stale_.Mark(spans, scratch_.addedTiles);
+                       }
+                       Show(CoverRects(spans));
+                     }) {}
+
+bool FormPicture::DrawnOnTop(const CanvasFigure& figure) {
+  // A figure drawn over the picture gives what a paint of the shown figures and then this
+  // one gives, and a not-xor figure drawn again over itself takes it away: the pixels still
+  // show a paint, and only the list of its figures changes. Qt's own figures are left to the
+  // tiles, as is a list grown long without a paint.
+  constexpr std::size_t kMostShown = 256;
+  if (!FigureRaster::Covers(figure)) return false;
+  if (figure.pen.Mode == pmNotXor && !shown_.empty() && shown_.back() == figure) {
+    shown_.pop_back();
+    return true;
+  }
+  if (shown_.size() >= kMostShown) return false;
+  shown_.push_back(figure);
+  return true;
+}
 
 void FormPicture::Resize(int width, int height, TColor ground, int scale) {
   const bool rescaled = scale != scale_;

@@ -66,6 +66,9 @@ class FormPicture final {
   // written.
   void CollectRewrites(const QRegion& region, TColor ground);
   void Show(const std::vector<QRect>& rects) const;
+  // Drawing outside a paint, told to what the picture keeps: false where the tiles it crossed
+  // must be marked instead.
+  bool DrawnOnTop(const CanvasFigure& figure);
 
   Changed changed_;
   QImage pixels_;
@@ -76,9 +79,10 @@ class FormPicture final {
   QRegion windowDrawable_;
 
   // What EndPaint keeps: every pixel inside `faithful_` is exactly what `shown_`, drawn on
-  // `shownGround_` in a fresh paint, gives it; `stale_` marks the tiles drawn on outside a
-  // paint since the last one, which may differ. The screen has been told of every pixel
-  // that changed. Everything else is unknown and is rewritten by the next paint over it.
+  // `shownGround_` in a fresh paint, gives it; figures drawn outside a paint since are in
+  // `shown_` as well, or else `stale_` marks the tiles they crossed, which may differ. The screen
+  // has been told of every pixel that changed. Everything else is unknown and is rewritten by the
+  // next paint over it.
   std::vector<CanvasFigure> shown_;
   TColor shownGround_ = clBlack;
   QRegion faithful_;

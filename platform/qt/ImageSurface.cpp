@@ -60,11 +60,11 @@ void ImageSurface::Draw(const CanvasFigure& figure) {
       inside_.push_back({y, bounds.left(), bounds.right() + 1});
     std::vector<Span> clipped;
     ClipSpans(inside_, clipRects_, clipped);
-    touched_(clipped);
+    touched_(figure, clipped);
     return;
   }
   ApplyCoverage(image_, figure, raster_.Of(figure, image_.size()), clipRects_, inside_);
-  if (touched_ && !inside_.empty()) touched_(inside_);
+  if (touched_ && !inside_.empty()) touched_(figure, inside_);
 }
 
 }  // namespace velmora::platform

@@ -13,10 +13,10 @@ namespace velmora::platform {
 
 // Draws a canvas's figures straight onto a form's pixels, clipped to a region, the way the
 // original platform's pens draw: no antialiasing, round caps and joins, not-xor as a raster
-// operation. Tells which pixels it changed.
+// operation. Tells which figure it drew and which pixels that changed.
 class ImageSurface final : public DrawingSurface {
  public:
-  using TouchedHandler = std::function<void(const std::vector<Span>&)>;
+  using TouchedHandler = std::function<void(const CanvasFigure&, const std::vector<Span>&)>;
   ImageSurface(QImage& image, FigureRaster& raster, TouchedHandler touched = {});
   // With a coverage cache of its own.
   ImageSurface(QImage& image, const QRegion& clip);
