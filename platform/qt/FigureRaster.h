@@ -41,15 +41,19 @@ class FigureRaster final {
 
  private:
   using Key = std::tuple<int, int, int, int, int, int>;
-  Coverage Rasterise(const CanvasFigure& figure);
-  // Qt's pixels of the figure inside the area of the mask, which is clear there before and
-  // after.
+  Coverage Rasterise(const CanvasFigure& figure, QRect area);
+  // Qt's pixels of the figure inside the area, drawn band by band of rows into the mask,
+  // which is clear before and after: each band at the top of it, or at its own rows.
   // `painter` is active on the mask.
-  static Coverage Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area);
+  static Coverage Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
+                        bool bandAtTop);
 
-  QImage scratch_;
-  // Kept on the scratch image: setting a painter up costs about as much as marking a line.
-  std::optional<QPainter> scratchPainter_;
+  QSize device_;
+  // One band of rows of the device's width: a whole device's worth would be kept for the
+  // few figures drawn after the first minute.
+  QImage mask_;
+  // Kept on the mask: setting a painter up costs about as much as marking a line.
+  std::optional<QPainter> maskPainter_;
   std::map<Key, Coverage> cache_;
   std::size_t spansHeld_ = 0;
 };
