@@ -109,14 +109,17 @@ FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect
     QImage whole(device_, QImage::Format_Grayscale8);
     whole.fill(0);
     QPainter painter(&whole);
-    return Marks(painter, whole, figure, area, false);
+    Marks(painter, whole, figure, area, false);
+  } else {
+    if (!maskPainter_) maskPainter_.emplace(&mask_);
+    Marks(*maskPainter_, mask_, figure, area, true);
   }
-  if (!maskPainter_) maskPainter_.emplace(&mask_);
-  return Marks(*maskPainter_, mask_, figure, area, true);
+  // Kept for as long as the figure may be drawn again, so no larger than it needs to be.
+  return {{marks_.pen.begin(), marks_.pen.end()}, {marks_.brush.begin(), marks_.brush.end()}};
 }
 
-FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
-                                           const CanvasFigure& figure, QRect area, bool bandAtTop) {
+void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
+                         bool bandAtTop) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
@@ -125,7 +128,8 @@ FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
                        : QBrush(Qt::NoBrush));
   // In bands of rows, for the pool of threads.
   const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
-  Coverage coverage;
+  marks_.pen.clear();
+  marks_.brush.clear();
   const int end = area.right() + 1;
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
@@ -143,11 +147,10 @@ FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
         const uchar mark = row[x];
         const int x0 = x;
         while (x < end && row[x] == mark) row[x++] = 0;
-        (mark == kPenMark ? coverage.pen : coverage.brush).push_back({y, x0, x});
+        (mark == kPenMark ? marks_.pen : marks_.brush).push_back({y, x0, x});
       }
     }
   }
-  return coverage;
 }
 
 }  // namespace velmora::platform

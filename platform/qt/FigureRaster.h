@@ -42,11 +42,11 @@ class FigureRaster final {
  private:
   using Key = std::tuple<int, int, int, int, int, int>;
   Coverage Rasterise(const CanvasFigure& figure, QRect area);
-  // Qt's pixels of the figure inside the area, drawn band by band of rows into the mask,
-  // which is clear before and after: each band at the top of it, or at its own rows.
-  // `painter` is active on the mask.
-  static Coverage Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
-                        bool bandAtTop);
+  // Qt's pixels of the figure inside the area, into marks_, drawn band by band of rows into
+  // the mask, which is clear before and after: each band at the top of it, or at its own
+  // rows. `painter` is active on the mask.
+  void Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
+             bool bandAtTop);
 
   QSize device_;
   // One band of rows of the device's width: a whole device's worth would be kept for the
@@ -54,6 +54,8 @@ class FigureRaster final {
   QImage mask_;
   // Kept on the mask: setting a painter up costs about as much as marking a line.
   std::optional<QPainter> maskPainter_;
+  // Scratch for the figure being marked: its coverage, as long as it turns out.
+  Coverage marks_;
   std::map<Key, Coverage> cache_;
   std::size_t spansHeld_ = 0;
 };
