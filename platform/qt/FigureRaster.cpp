@@ -115,7 +115,7 @@ FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect
     Marks(*maskPainter_, mask_, figure, area, true);
   }
   // Kept for as long as the figure may be drawn again, so no larger than it needs to be.
-  return {{marks_.pen.begin(), marks_.pen.end()}, {marks_.brush.begin(), marks_.brush.end()}};
+  return {PackedSpans(penMarks_), PackedSpans(brushMarks_)};
 }
 
 void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
@@ -128,8 +128,8 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
                        : QBrush(Qt::NoBrush));
   // In bands of rows, for the pool of threads.
   const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
-  marks_.pen.clear();
-  marks_.brush.clear();
+  penMarks_.clear();
+  brushMarks_.clear();
   const int end = area.right() + 1;
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
@@ -147,7 +147,7 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
         const uchar mark = row[x];
         const int x0 = x;
         while (x < end && row[x] == mark) row[x++] = 0;
-        (mark == kPenMark ? marks_.pen : marks_.brush).push_back({y, x0, x});
+        (mark == kPenMark ? penMarks_ : brushMarks_).push_back({y, x0, x});
       }
     }
   }

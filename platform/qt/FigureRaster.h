@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CanvasFigure.h"
+#include "PackedSpans.h"
 #include "Spans.h"
 
 namespace velmora::platform {
@@ -19,9 +20,9 @@ namespace velmora::platform {
 class FigureRaster final {
  public:
   struct Coverage {
-    std::vector<Span> pen;
+    PackedSpans pen;
     // An ellipse's inside, less what its outline covers.
-    std::vector<Span> brush;
+    PackedSpans brush;
   };
 
   // Not-xor ellipses are left to Qt: their inside and outline both act on the pixels under
@@ -42,9 +43,9 @@ class FigureRaster final {
  private:
   using Key = std::tuple<int, int, int, int, int, int>;
   Coverage Rasterise(const CanvasFigure& figure, QRect area);
-  // Qt's pixels of the figure inside the area, into marks_, drawn band by band of rows into
-  // the mask, which is clear before and after: each band at the top of it, or at its own
-  // rows. `painter` is active on the mask.
+  // Qt's pixels of the figure inside the area, into the marks' scratch, drawn band by band of rows
+  // into the mask, which is clear before and after: each band at the top of it, or at its own rows.
+  // `painter` is active on the mask.
   void Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
              bool bandAtTop);
 
@@ -54,8 +55,9 @@ class FigureRaster final {
   QImage mask_;
   // Kept on the mask: setting a painter up costs about as much as marking a line.
   std::optional<QPainter> maskPainter_;
-  // Scratch for the figure being marked: its coverage, as long as it turns out.
-  Coverage marks_;
+  // Scratch for the figure being marked: its coverage's spans, as many as it turns out.
+  std::vector<Span> penMarks_;
+  std::vector<Span> brushMarks_;
   std::map<Key, Coverage> cache_;
   std::size_t spansHeld_ = 0;
 };
