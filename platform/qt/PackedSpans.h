@@ -9,11 +9,14 @@
 
 namespace velmora::platform {
 
-// Spans kept for long, in half the room: each of a window's rows and columns fits in 16 bits,
-// as X's window coordinates do. Read back as Spans, in the order they were given.
+// Spans kept for long, in a fraction of the room: rows that follow one another with the same
+// columns, as down a straight side, are kept as one run, and each of a window's rows and
+// columns fits in 16 bits, as X's window coordinates do. Read back as the same Spans, in the
+// order they were given.
 class PackedSpans final {
-  struct Packed {
+  struct Run {
     std::uint16_t y;
+    std::uint16_t rows;
     std::uint16_t x0;
     std::uint16_t x1;
   };
@@ -28,38 +31,52 @@ class PackedSpans final {
     using reference = Span;
 
     Iterator() = default;
-    explicit Iterator(const Packed* at) : at_(at) {}
-    Span operator*() const { return {at_->y, at_->x0, at_->x1}; }
+    explicit Iterator(const Run* run) : run_(run) {}
+    Span operator*() const { return {run_->y + row_, run_->x0, run_->x1}; }
     Iterator& operator++() {
-      ++at_;
+      if (++row_ == run_->rows) {
+        ++run_;
+        row_ = 0;
+      }
       return *this;
     }
     Iterator operator++(int) {
       const Iterator was = *this;
-      ++at_;
+      ++*this;
       return was;
     }
-    friend bool operator==(Iterator l, Iterator r) { return l.at_ == r.at_; }
+    friend bool operator==(Iterator l, Iterator r) { return l.run_ == r.run_ && l.row_ == r.row_; }
 
    private:
-    const Packed* at_ = nullptr;
+    const Run* run_ = nullptr;
+    int row_ = 0;
   };
 
   PackedSpans() = default;
   // Spans of a device's pixels: every coordinate from 0 to 65535.
-  explicit PackedSpans(const std::vector<Span>& spans) {
-    packed_.reserve(spans.size());
-    for (const Span& s : spans)
-      packed_.push_back({static_cast<std::uint16_t>(s.y), static_cast<std::uint16_t>(s.x0),
-                         static_cast<std::uint16_t>(s.x1)});
+  explicit PackedSpans(const std::vector<Span>& spans) : size_(spans.size()) {
+    for (const Span& s : spans) {
+      if (!runs_.empty()) {
+        Run& last = runs_.back();
+        if (s.y == last.y + last.rows && s.x0 == last.x0 && s.x1 == last.x1 &&
+            last.rows < UINT16_MAX) {
+          ++last.rows;
+          continue;
+        }
+      }
+      runs_.push_back({static_cast<std::uint16_t>(s.y), 1, static_cast<std::uint16_t>(s.x0),
+                       static_cast<std::uint16_t>(s.x1)});
+    }
+    runs_.shrink_to_fit();
   }
 
-  Iterator begin() const { return Iterator(packed_.data()); }
-  Iterator end() const { return Iterator(packed_.data() + packed_.size()); }
-  std::size_t size() const { return packed_.size(); }
+  Iterator begin() const { return Iterator(runs_.data()); }
+  Iterator end() const { return Iterator(runs_.data() + runs_.size()); }
+  std::size_t size() const { return size_; }
 
  private:
-  std::vector<Packed> packed_;
+  std::vector<Run> runs_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace velmora::platform
