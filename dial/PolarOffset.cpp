@@ -3,24 +3,21 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "CosineSine.h"
+
 namespace {
 
-// Double precision gives the same pixels as extended for every angle the dial stores and
-// every length up to this, at a tenth of the cost of extended sine and cosine. Longer
-// lengths, on the largest screens, keep extended precision.
-constexpr int kDoubleSufficesUpTo = 1000;
-
-template <typename Real>
-PolarOffset Rounded(Real angle, int length) {
-  return {static_cast<int>(std::lrint(std::cos(angle) * length)),
-          static_cast<int>(std::lrint(std::sin(angle) * length))};
-}
+// Up to this length, every angle the dial stores gives the same offsets from CosineSineOf
+// as from the maths library's extended sine and cosine (a test holds it); longer lengths,
+// on the largest screens, are left to the library.
+constexpr int kOwnSineUpTo = 1000;
 
 }  // namespace
 
 PolarOffset PolarOffsetOf(Real48 angle, int length) {
-  // Every six-byte value is a double as well: its significand has 40 bits.
   const long double stored = angle;
-  if (std::abs(length) <= kDoubleSufficesUpTo) return Rounded(static_cast<double>(stored), length);
-  return Rounded(stored, length);
+  const auto [c, s] = std::abs(length) <= kOwnSineUpTo
+                          ? CosineSineOf(stored)
+                          : CosineSine{std::cos(stored), std::sin(stored)};
+  return {static_cast<int>(std::lrint(c * length)), static_cast<int>(std::lrint(s * length))};
 }

@@ -77,10 +77,12 @@ void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip)
 }
 
 FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize device) {
-  if (scratch_.size() != device) {
-    scratchPainter_.reset();
-    scratch_ = QImage(device, QImage::Format_Grayscale8);
-    scratch_.fill(0);
+  if (device_ != device) {
+    maskPainter_.reset();
+    device_ = device;
+    mask_ = QImage(device.width(), std::max(kLineBandRows, kEllipseBandRows),
+                   QImage::Format_Grayscale8);
+    mask_.fill(0);
     cache_.clear();
     spansHeld_ = 0;
   }
@@ -95,18 +97,29 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
     cache_.clear();
     spansHeld_ = 0;
   }
-  Coverage coverage = Rasterise(figure);
+  Coverage coverage = Rasterise(figure, FigureBounds(figure) & QRect(QPoint(0, 0), device));
   spansHeld_ += coverage.pen.size() + coverage.brush.size();
   return cache_.emplace(key, std::move(coverage)).first->second;
 }
 
-FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure) {
-  if (!scratchPainter_) scratchPainter_.emplace(&scratch_);
-  return Marks(*scratchPainter_, scratch_, figure, FigureBounds(figure) & scratch_.rect());
+FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect area) {
+  // Qt scans a pen of one pixel from where the figure enters the device, so such a figure
+  // is marked on a device of the same size, made for it alone.
+  if (figure.pen.Width <= 1) {
+    QImage whole(device_, QImage::Format_Grayscale8);
+    whole.fill(0);
+    QPainter painter(&whole);
+    Marks(painter, whole, figure, area, false);
+  } else {
+    if (!maskPainter_) maskPainter_.emplace(&mask_);
+    Marks(*maskPainter_, mask_, figure, area, true);
+  }
+  // Kept for as long as the figure may be drawn again, so no larger than it needs to be.
+  return {PackedSpans(penMarks_), PackedSpans(brushMarks_)};
 }
 
-FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
-                                           const CanvasFigure& figure, QRect area) {
+void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
+                         bool bandAtTop) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
@@ -115,24 +128,29 @@ FigureRaster::Coverage FigureRaster::Marks(QPainter& painter, QImage& mask,
                        : QBrush(Qt::NoBrush));
   // In bands of rows, for the pool of threads.
   const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
-  for (int top = area.top(); top <= area.bottom(); top += band) {
-    painter.setClipRect(QRect(area.left(), top, area.width(), band));
-    Draw(painter, figure);
-  }
-  Coverage coverage;
+  penMarks_.clear();
+  brushMarks_.clear();
   const int end = area.right() + 1;
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    uchar* const row = bits + y * stride;
-    for (int x = NextMark(row, area.left(), end); x < end; x = NextMark(row, x, end)) {
-      const uchar mark = row[x];
-      const int x0 = x;
-      while (x < end && row[x] == mark) row[x++] = 0;
-      (mark == kPenMark ? coverage.pen : coverage.brush).push_back({y, x0, x});
+  for (int top = area.top(); top <= area.bottom(); top += band) {
+    const int rows = std::min(band, area.bottom() + 1 - top);
+    const int shift = bandAtTop ? top : 0;
+    CanvasFigure shifted = figure;
+    shifted.a.y -= shift;
+    shifted.b.y -= shift;
+    painter.setClipRect(QRect(area.left(), top - shift, area.width(), rows));
+    Draw(painter, shifted);
+    for (int y = top; y < top + rows; ++y) {
+      uchar* const row = bits + (y - shift) * stride;
+      for (int x = NextMark(row, area.left(), end); x < end; x = NextMark(row, x, end)) {
+        const uchar mark = row[x];
+        const int x0 = x;
+        while (x < end && row[x] == mark) row[x++] = 0;
+        (mark == kPenMark ? penMarks_ : brushMarks_).push_back({y, x0, x});
+      }
     }
   }
-  return coverage;
 }
 
 }  // namespace velmora::platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CanvasFigure.h"
+#include "PackedSpans.h"
 #include "Spans.h"
 
 namespace velmora::platform {
@@ -19,9 +20,9 @@ namespace velmora::platform {
 class FigureRaster final {
  public:
   struct Coverage {
-    std::vector<Span> pen;
+    PackedSpans pen;
     // An ellipse's inside, less what its outline covers.
-    std::vector<Span> brush;
+    PackedSpans brush;
   };
 
   // Not-xor ellipses are left to Qt: their inside and outline both act on the pixels under
@@ -41,15 +42,22 @@ class FigureRaster final {
 
  private:
   using Key = std::tuple<int, int, int, int, int, int>;
-  Coverage Rasterise(const CanvasFigure& figure);
-  // Qt's pixels of the figure inside the area of the mask, which is clear there before and
-  // after.
+  Coverage Rasterise(const CanvasFigure& figure, QRect area);
+  // Qt's pixels of the figure inside the area, into the marks' scratch, drawn band by band of rows
+  // into the mask, which is clear before and after: each band at the top of it, or at its own rows.
   // `painter` is active on the mask.
-  static Coverage Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area);
+  void Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
+             bool bandAtTop);
 
-  QImage scratch_;
-  // Kept on the scratch image: setting a painter up costs about as much as marking a line.
-  std::optional<QPainter> scratchPainter_;
+  QSize device_;
+  // One band of rows of the device's width: a whole device's worth would be kept for the
+  // few figures drawn after the first minute.
+  QImage mask_;
+  // Kept on the mask: setting a painter up costs about as much as marking a line.
+  std::optional<QPainter> maskPainter_;
+  // Scratch for the figure being marked: its coverage's spans, as many as it turns out.
+  std::vector<Span> penMarks_;
+  std::vector<Span> brushMarks_;
   std::map<Key, Coverage> cache_;
   std::size_t spansHeld_ = 0;
 };

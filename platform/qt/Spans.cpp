@@ -91,25 +91,6 @@ std::vector<QRect> CoverRects(std::vector<Span> spans) {
   return MergedDownwards(rects);
 }
 
-void ClipSpans(const std::vector<Span>& spans, const std::vector<QRect>& clip,
-               std::vector<Span>& inside) {
-  // The clip comes banded, as a region lists its rectangles, and spans mostly come row by
-  // row: keep the first band that can still hold a span.
-  std::size_t band = 0;
-  int lastY = INT_MIN;
-  for (const Span& s : spans) {
-    if (s.y < lastY) band = 0;
-    lastY = s.y;
-    while (band < clip.size() && clip[band].bottom() < s.y) ++band;
-    for (std::size_t i = band; i < clip.size() && clip[i].top() <= s.y; ++i) {
-      const QRect& r = clip[i];
-      if (r.bottom() < s.y) continue;
-      const int x0 = std::max(s.x0, r.left()), x1 = std::min(s.x1, r.right() + 1);
-      if (x0 < x1) inside.push_back({s.y, x0, x1});
-    }
-  }
-}
-
 void FillSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
   const Rows row(image);
   for (const Span& s : spans) std::fill(row(s.y) + s.x0, row(s.y) + s.x1, colour);

@@ -8,6 +8,7 @@
 #include "ColourRuns.h"
 #include "FigureRaster.h"
 #include "ImageSurface.h"
+#include "PackedSpans.h"
 #include "Spans.h"
 
 using velmora::platform::ApplyStroke;
@@ -16,6 +17,7 @@ using velmora::platform::CoverRects;
 using velmora::platform::FillSpans;
 using velmora::platform::ImageSurface;
 using velmora::platform::NotXorSpans;
+using velmora::platform::PackedSpans;
 using velmora::platform::PaintFigure;
 using velmora::platform::Range;
 using velmora::platform::Span;
@@ -75,6 +77,33 @@ TEST(Coverage, DrawsWhatQtDraws) {
       PaintFigure(reference, figure, clip);
       ASSERT_EQ(cached, reference) << "figure " << i << " drawn again";
     }
+  }
+}
+
+// Packed spans read back as the very spans given, in their order: runs of rows down a side,
+// several spans a row, rows out of order, a row again, columns up to the largest.
+TEST(Coverage, PackedSpansReadBackAsGiven) {
+  std::mt19937 random(1219);
+  for (int round = 0; round < 500; ++round) {
+    std::vector<Span> spans;
+    const int count = static_cast<int>(random() % 80);
+    for (int i = 0; i < count; ++i) {
+      if (!spans.empty() && random() % 2 == 0) {
+        const Span last = spans.back();
+        const int dy = static_cast<int>(random() % 3);
+        spans.push_back({last.y + dy, last.x0, random() % 4 ? last.x1 : last.x1 + 1});
+        continue;
+      }
+      const int y = static_cast<int>(random() % 65000), x0 = static_cast<int>(random() % 65535);
+      spans.push_back({y, x0, x0 + 1 + static_cast<int>(random() % (65535 - x0))});
+    }
+    const PackedSpans packed(spans);
+    ASSERT_EQ(packed.size(), spans.size()) << "round " << round;
+    std::vector<Span> read(packed.begin(), packed.end());
+    ASSERT_EQ(read.size(), spans.size()) << "round " << round;
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      ASSERT_TRUE(read[i].y == spans[i].y && read[i].x0 == spans[i].x0 && read[i].x1 == spans[i].x1)
+          << "round " << round << ", span " << i;
   }
 }
 
