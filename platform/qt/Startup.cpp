@@ -12,6 +12,7 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FontConfigPreload.h"
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
@@ -146,7 +147,10 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   SendPicturesAsRequests();
   UseQtsOwnEventLoop();
   qInstallMessageHandler(QuietFatal);
+  // Once the environment is settled, which the thread reads.
+  FontConfigPreload fonts;
   state_ = std::make_unique<State>(argc, argv);
+  fonts.Wait();
   // Before the first use of the bus: the settings watcher, Qt's accessibility bridge.
   sessionBus.ForgetIfSilent();
   RoomForASecondsPictures();
