@@ -12,6 +12,7 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FirstExpose.h"
 #include "FontConfigPreload.h"
 #include "FormatSettings.h"
 #include "Forms.h"
@@ -156,8 +157,11 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   RoomForASecondsPictures();
   RetryUnansweredMapRequests();
   QApplication::setQuitOnLastWindowClosed(false);
-  // The application's own icon, where the desktop shows one for the whole program.
-  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
+  // The application's own icon, where the desktop shows one for the whole program, and that of
+  // the windows that bring none of their own, the message boxes. Its six sizes take a
+  // millisecond to read, which the main window, with an icon of its own, need not wait for.
+  AfterTheFirstExpose(
+      [] { QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm"))); });
   // Its desktop entry, which the desktop ties its windows to: on Wayland, their app id.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
   MessageLoop::Install(&state_->loop);
