@@ -29,8 +29,4 @@ FontConfigPreload::FontConfigPreload() {
   loaded_ = std::async(std::launch::async, LoadInTheCLocale);
 }
 
-void FontConfigPreload::Wait() {
-  if (loaded_.valid()) loaded_.get();
-}
-
 }  // namespace velmora::platform

@@ -132,6 +132,8 @@ namespace velmora::platform {
 
 struct PlatformStartup::State {
   State(int& argc, char** argv) : app(argc, argv) {}
+  // Before Qt starts: fontconfig is read meanwhile.
+  FontConfigPreload fonts;
   QApplication app;
   QtBackend backend;
   QtMessageLoop loop;
@@ -148,10 +150,8 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   SendPicturesAsRequests();
   UseQtsOwnEventLoop();
   qInstallMessageHandler(QuietFatal);
-  // Once the environment is settled, which the thread reads.
-  FontConfigPreload fonts;
+  // Once the environment is settled, which fontconfig's thread reads.
   state_ = std::make_unique<State>(argc, argv);
-  fonts.Wait();
   // Before the first use of the bus: the settings watcher, Qt's accessibility bridge.
   sessionBus.ForgetIfSilent();
   RoomForASecondsPictures();
