@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "XcbReplies.h"
 
@@ -45,7 +46,9 @@ constexpr std::array<std::uint32_t, 5> kFixedFrameHints = {
 
 // Lives as a child of the window. Qt writes its Motif hints whenever it makes the native
 // window (also when it makes it anew, with another id) and whenever the window's flags
-// change; each write arrives here as a PropertyNotify, and ours follows it.
+// change; each write arrives here as a PropertyNotify, and ours follows it. A notify carries
+// the sequence number of the request that made it, so ours is told from Qt's without asking
+// the server, a round trip that the window's first picture would wait for.
 class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
@@ -62,8 +65,11 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
 
   void Write() {
     if (hintsAtom_ == XCB_ATOM_NONE || !window_->handle()) return;
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, NativeWindow(), hintsAtom_, hintsAtom_,
-                        32, kFixedFrameHints.size(), kFixedFrameHints.data());
+    // Events carry the low 16 bits of the sequence number.
+    ours_.push_back(static_cast<std::uint16_t>(
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, NativeWindow(), hintsAtom_,
+                            hintsAtom_, 32, kFixedFrameHints.size(), kFixedFrameHints.data())
+            .sequence));
     xcb_flush(connection_);
   }
 
@@ -82,32 +88,25 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->atom == hintsAtom_ && window_->handle() && notify->window == NativeWindow() &&
-        !HoldsFixedFrameHints()) {
+    if (notify->atom != hintsAtom_ || !window_->handle() || notify->window != NativeWindow())
+      return false;
+    // The notifies come in the order of the writes: those before ours were Qt's.
+    const auto mine = std::find(ours_.begin(), ours_.end(), notify->sequence);
+    if (mine != ours_.end())
+      ours_.erase(ours_.begin(), mine + 1);
+    else
       Write();
-    }
     return false;
   }
 
  private:
   xcb_window_t NativeWindow() const { return static_cast<xcb_window_t>(window_->winId()); }
 
-  bool HoldsFixedFrameHints() const {
-    const auto cookie = xcb_get_property(connection_, 0, NativeWindow(), hintsAtom_, hintsAtom_, 0,
-                                         kFixedFrameHints.size());
-    const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection_, cookie, nullptr));
-    if (!reply || reply->format != 32 ||
-        xcb_get_property_value_length(reply.get()) != sizeof kFixedFrameHints) {
-      return false;
-    }
-    const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return std::equal(kFixedFrameHints.begin(), kFixedFrameHints.end(), value);
-  }
-
   QWindow* window_ = nullptr;
   xcb_connection_t* connection_ = nullptr;
   xcb_atom_t hintsAtom_ = XCB_ATOM_NONE;
+  // Our writes whose notifies have not come yet.
+  std::vector<std::uint16_t> ours_;
 };
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FirstExpose.h"
+#include "FontConfigPreload.h"
 #include "FormatSettings.h"
 #include "Forms.h"
 #include "IconFile.h"
@@ -130,6 +132,8 @@ namespace velmora::platform {
 
 struct PlatformStartup::State {
   State(int& argc, char** argv) : app(argc, argv) {}
+  // Before Qt starts: fontconfig is read meanwhile.
+  FontConfigPreload fonts;
   QApplication app;
   QtBackend backend;
   QtMessageLoop loop;
@@ -146,14 +150,18 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   SendPicturesAsRequests();
   UseQtsOwnEventLoop();
   qInstallMessageHandler(QuietFatal);
+  // Once the environment is settled, which fontconfig's thread reads.
   state_ = std::make_unique<State>(argc, argv);
   // Before the first use of the bus: the settings watcher, Qt's accessibility bridge.
   sessionBus.ForgetIfSilent();
   RoomForASecondsPictures();
   RetryUnansweredMapRequests();
   QApplication::setQuitOnLastWindowClosed(false);
-  // The application's own icon, where the desktop shows one for the whole program.
-  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm")));
+  // The application's own icon, where the desktop shows one for the whole program, and that of
+  // the windows that bring none of their own, the message boxes. Its six sizes take a
+  // millisecond to read, which the main window, with an icon of its own, need not wait for.
+  AfterTheFirstExpose(
+      [] { QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/velmora/MAINICON.xpm"))); });
   // Its desktop entry, which the desktop ties its windows to: on Wayland, their app id.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_FILE_NAME));
   MessageLoop::Install(&state_->loop);
