@@ -1,5 +1,6 @@
 #include <xcb/xcb.h>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,6 +83,12 @@ void UseTheSessionBusOnly() {
   setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
 }
 
+// Each thread that allocates gets a heap of its own from glibc, kept whole for the process's
+// life: fontconfig's configuration, read on a thread at start-up and used by Qt from then
+// on, would hold some 400 kB of it. The program's threads allocate little and rarely at the
+// same time, so one heap serves them all.
+void OneHeapForAllThreads() { mallopt(M_ARENA_MAX, 1); }
+
 // With shared memory, Qt waits for the X server to finish with the last picture before it
 // paints the next: a round trip that wakes two threads at every paint. A few small
 // rectangles a second cost less as plain requests.
@@ -140,6 +147,7 @@ struct PlatformStartup::State {
 };
 
 PlatformStartup::PlatformStartup(int& argc, char** argv) {
+  OneHeapForAllThreads();
   NameTheProgram(argc > 0 ? argv[0] : nullptr);
   AnswerCommandLine(argc, argv);
   UseTheSessionRuntimeDirectory();
