@@ -17,12 +17,15 @@ FormPicture::FormPicture(Changed changed)
       pixels_(1, 1, QImage::Format_RGB32),
       windowSurface_(pixels_, raster_,
                      [this](const CanvasFigure& figure, const std::vector<Span>& spans) {
+                       allGround_.reset();
                        if (!DrawnOnTop(figure)) {
                          scratch_.addedTiles.clear();
                          stale_.Mark(spans, scratch_.addedTiles);
                        }
                        Show(CoverRects(spans));
-                     }) {}
+                     }) {
+  pixels_.fill(ToQColor(*allGround_));
+}
 
 bool FormPicture::DrawnOnTop(const CanvasFigure& figure) {
   // A figure drawn over the picture gives what a paint of the shown figures and then this
@@ -58,6 +61,11 @@ void FormPicture::Resize(int width, int height, TColor ground, int scale) {
     painter.drawImage(0, 0, pixels_);
   }
   pixels_.swap(resized);
+  // New pixels take the ground; those kept are all of it only if they were.
+  if (rescaled)
+    allGround_ = ground;
+  else if (allGround_ != ground)
+    allGround_.reset();
   updateRegion_ &= pixels_.rect();
   faithful_ = QRegion();
   // A paint under way has nothing left to put back, and no more room.
@@ -69,6 +77,7 @@ void FormPicture::Resize(int width, int height, TColor ground, int scale) {
 
 void FormPicture::Fill(TColor ground) {
   pixels_.fill(ToQColor(ground));
+  allGround_ = ground;
   faithful_ = QRegion();
   Show({pixels_.rect()});
 }
@@ -85,9 +94,13 @@ QRegion FormPicture::BeginPaint(const QRegion& drawable, TColor ground) {
   updateRegion_ = QRegion();
   paint_.rects.assign(region.begin(), region.end());
   CollectRewrites(region, ground);
-  // The handler may look: what may not show the last paint is on the ground meanwhile.
-  SaveSpans(pixels_, paint_.rewrites, paint_.saved);
-  FillSpans(pixels_, paint_.rewrites, ToQRgb(ground));
+  // The handler may look: what may not show the last paint is on the ground meanwhile. A
+  // picture that is nothing but that ground yet, as before the first paint, already is.
+  paint_.putBack = allGround_ != ground;
+  if (paint_.putBack) {
+    SaveSpans(pixels_, paint_.rewrites, paint_.saved);
+    FillSpans(pixels_, paint_.rewrites, ToQRgb(ground));
+  }
   return region;
 }
 
@@ -243,7 +256,7 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
   shownGround_ = ground;
   // What was erased for the handler is put back: the screen still shows it, and it is
   // written over below wherever the paint differs.
-  RestoreSpans(paint_.saved, paint_.rewrites, pixels_);
+  if (paint_.putBack) RestoreSpans(paint_.saved, paint_.rewrites, pixels_);
   // A whole window's worth, after a first paint or a resize, is not kept for the small
   // paints that follow.
   constexpr std::size_t kKeptSaved = 16384;
@@ -252,9 +265,11 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
     // Where no figure differs from the last paint's, the same strokes meet the same ground.
     CollectTargets(figures, samePaint);
     WriteTargets(figures, ground);
+    if (!scratch_.changed.empty()) allGround_.reset();
     Show(CoverRects(scratch_.changed));
   } else {
     PaintByQt(region, figures, ground);
+    allGround_.reset();
   }
   faithful_ = samePaint ? faithful_ + region : region;
   shown_ = std::move(figures);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ColourRuns.h"
@@ -72,6 +73,9 @@ class FormPicture final {
 
   Changed changed_;
   QImage pixels_;
+  // The colour every pixel holds, while they all hold one: before the first size, the
+  // placeholder's one pixel.
+  std::optional<TColor> allGround_ = clBlack;
   int scale_ = 1;
   QRegion updateRegion_;
   FigureRaster raster_;
@@ -94,6 +98,7 @@ class FormPicture final {
     std::vector<QRect> rects;
     std::vector<Span> rewrites;
     std::vector<QRgb> saved;
+    bool putBack = false;
   };
   PaintUnderWay paint_;
 
