@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "RowBuckets.h"
+
 namespace velmora::platform {
 
 namespace {
@@ -118,21 +120,6 @@ void Unite(std::vector<Range>& ranges, std::vector<Range>& out) {
     else
       out.push_back(r);
   }
-}
-
-// Indices of the items bucketed by row in one stable pass, rows outside the height left out:
-// row y's are order[starts[y]] up to order[starts[y + 1]].
-template <typename Item, typename RowOf>
-void BucketByRow(const std::vector<Item>& items, int height, RowOf rowOf, std::vector<int>& starts,
-                 std::vector<int>& order) {
-  starts.assign(height + 1, 0);
-  for (const Item& item : items)
-    if (const int y = rowOf(item); y >= 0 && y < height) ++starts[y + 1];
-  for (int y = 0; y < height; ++y) starts[y + 1] += starts[y];
-  order.resize(starts[height]);
-  std::vector<int> next(starts.begin(), starts.end() - 1);
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (const int y = rowOf(items[i]); y >= 0 && y < height) order[next[y]++] = static_cast<int>(i);
 }
 
 }  // namespace
@@ -252,7 +239,8 @@ void FormPicture::WriteTargets(const std::vector<CanvasFigure>& figures, TColor 
 void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figures,
                            TColor ground) {
   for (CanvasFigure& figure : figures) figure = figure.ScaledBy(scale_);
-  const bool samePaint = figures == shown_ && ground == shownGround_;
+  const bool sameGround = ground == shownGround_;
+  const bool samePaint = figures == shown_ && sameGround;
   shownGround_ = ground;
   // What was erased for the handler is put back: the screen still shows it, and it is
   // written over below wherever the paint differs.
@@ -262,9 +250,15 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
   constexpr std::size_t kKeptSaved = 16384;
   if (paint_.saved.capacity() > kKeptSaved) std::vector<QRgb>().swap(paint_.saved);
   if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
-    // Where no figure differs from the last paint's, the same strokes meet the same ground.
-    CollectTargets(figures, samePaint);
-    WriteTargets(figures, ground);
+    if (!samePaint && sameGround && paint_.rewrites.empty() &&
+        NotXorRepaint::Applies(shown_, figures)) {
+      scratch_.changed.clear();
+      notXorRepaint_.Write(pixels_, raster_, shown_, figures, paint_.rects, scratch_.changed);
+    } else {
+      // Where no figure differs from the last paint's, the same strokes meet the same ground.
+      CollectTargets(figures, samePaint);
+      WriteTargets(figures, ground);
+    }
     if (!scratch_.changed.empty()) allGround_.reset();
     Show(CoverRects(scratch_.changed));
   } else {

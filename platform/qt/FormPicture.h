@@ -9,6 +9,7 @@
 #include "ColourRuns.h"
 #include "FigureRaster.h"
 #include "ImageSurface.h"
+#include "NotXorRepaint.h"
 #include "TileSet.h"
 
 namespace velmora::platform {
@@ -118,6 +119,8 @@ class FormPicture final {
     std::vector<int> addedTiles;
   };
   Scratch scratch_;
+  // For a paint where the pixels show the last one and only not-xor lines moved.
+  NotXorRepaint notXorRepaint_;
 };
 
 }  // namespace velmora::platform
