@@ -252,15 +252,16 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
   if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
     if (!samePaint && sameGround && paint_.rewrites.empty() &&
         NotXorRepaint::Applies(shown_, figures)) {
-      scratch_.changed.clear();
-      notXorRepaint_.Write(pixels_, raster_, shown_, figures, paint_.rects, scratch_.changed);
+      scratch_.changedRects.clear();
+      notXorRepaint_.Write(pixels_, raster_, shown_, figures, paint_.rects, scratch_.changedRects);
     } else {
       // Where no figure differs from the last paint's, the same strokes meet the same ground.
       CollectTargets(figures, samePaint);
       WriteTargets(figures, ground);
+      scratch_.changedRects = CoverRects(scratch_.changed);
     }
-    if (!scratch_.changed.empty()) allGround_.reset();
-    Show(CoverRects(scratch_.changed));
+    if (!scratch_.changedRects.empty()) allGround_.reset();
+    Show(scratch_.changedRects);
   } else {
     PaintByQt(region, figures, ground);
     allGround_.reset();

@@ -115,6 +115,7 @@ class FormPicture final {
     std::vector<Range> wanted;
     std::vector<Range> merged;
     std::vector<Span> changed;
+    std::vector<QRect> changedRects;
     std::vector<Span> inside;
     std::vector<int> addedTiles;
   };

@@ -1,6 +1,7 @@
 #include "NotXorRepaint.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ImageSurface.h"
 #include "RowBuckets.h"
@@ -44,9 +45,9 @@ bool NotXorRepaint::Applies(const std::vector<CanvasFigure>& shown,
 void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
                           const std::vector<CanvasFigure>& shown,
                           const std::vector<CanvasFigure>& figures,
-                          const std::vector<QRect>& region, std::vector<Span>& changed) {
+                          const std::vector<QRect>& region, std::vector<QRect>& changed) {
   const QSize size = pixels.size();
-  flips_.clear();
+  sources_.clear();
   QRect reach;
   std::size_t first = figures.size();
   for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -56,13 +57,13 @@ void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
       const QRgb mask = FlipMask(figure->pen.Color);
       if (!mask) continue;
       reach |= FigureBounds(*figure);
-      for (const Span s : raster.Of(*figure, size).pen) flips_.push_back({s, mask});
+      const std::span<const PackedSpans::Run> runs = raster.Of(*figure, size).pen.Runs();
+      if (!runs.empty()) sources_.push_back({runs.data(), runs.data() + runs.size(), mask});
     }
   }
   reach &= pixels.rect();
-  if (flips_.empty() || reach.isEmpty()) return;
+  if (sources_.empty() || reach.isEmpty()) return;
   top_ = reach.top();
-  const int rows = reach.height();
   const auto inReach = [&](const Span& s) {
     return s.y >= reach.top() && s.y <= reach.bottom() && s.x1 > reach.left() &&
            s.x0 <= reach.right();
@@ -78,31 +79,52 @@ void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
       if (inReach(s)) overwrites_.push_back(s);
   }
   BucketByRow(
-      flips_, rows, [this](const Flip& f) { return f.span.y - top_; }, flipStarts_, flipOrder_);
-  BucketByRow(
-      overwrites_, rows, [this](const Span& s) { return s.y - top_; }, overwriteStarts_,
+      overwrites_, reach.height(), [this](const Span& s) { return s.y - top_; }, overwriteStarts_,
       overwriteOrder_);
-  const Rows row(pixels);
+  // The region's rectangles come in bands of rows, each band sorted by column.
+  open_.clear();
   std::size_t band = 0;
-  for (int r = 0; r < rows; ++r) {
-    if (flipStarts_[r] == flipStarts_[r + 1]) continue;
-    const int y = top_ + r;
+  for (int y = reach.top(); y <= reach.bottom();) {
     while (band < region.size() && region[band].bottom() < y) ++band;
-    WriteRow(row(y), y, region, band, changed);
+    if (band == region.size()) break;
+    if (region[band].top() > y) {
+      y = region[band].top();
+      continue;
+    }
+    const int end = EdgesFrom(y, std::min(reach.bottom(), region[band].bottom()) + 1);
+    if (!edges_.empty()) {
+      PiecesOf(y);
+      FlipRows(pixels, y, end, region, band, changed);
+    }
+    y = end;
   }
 }
 
-void NotXorRepaint::WriteRow(QRgb* row, int y, const std::vector<QRect>& region, std::size_t band,
-                             std::vector<Span>& changed) {
-  const int r = y - top_;
-  // The row's flips as edges in column order: between two edges the mask is the xor of all
-  // edges so far, and where it is not zero the pixels change.
+int NotXorRepaint::EdgesFrom(int y, int end) {
   edges_.clear();
-  for (int k = flipStarts_[r]; k < flipStarts_[r + 1]; ++k) {
-    const Flip& f = flips_[flipOrder_[k]];
-    edges_.push_back({f.span.x0, f.mask});
-    edges_.push_back({f.span.x1, f.mask});
+  for (Source& source : sources_) {
+    while (source.at != source.end && source.at->y + source.at->rows <= y) ++source.at;
+    const PackedSpans::Run* run = source.at;
+    for (; run != source.end && run->y <= y; ++run) {
+      edges_.push_back({run->x0, source.mask});
+      edges_.push_back({run->x1, source.mask});
+      end = std::min(end, run->y + run->rows);
+    }
+    if (run != source.end) end = std::min(end, int(run->y));
   }
+  // A row with overwritten pixels is a block of its own.
+  const auto overwritten = [this](int row) {
+    return overwriteStarts_[row - top_] != overwriteStarts_[row - top_ + 1];
+  };
+  if (overwritten(y)) return y + 1;
+  for (int next = y + 1; next < end; ++next)
+    if (overwritten(next)) return next;
+  return end;
+}
+
+void NotXorRepaint::PiecesOf(int y) {
+  // Between two edges in column order the mask is the xor of all edges so far, and where it
+  // is not zero the pixels change.
   for (std::size_t i = 1; i < edges_.size(); ++i)
     for (std::size_t j = i; j > 0 && edges_[j].x < edges_[j - 1].x; --j)
       std::swap(edges_[j], edges_[j - 1]);
@@ -110,40 +132,69 @@ void NotXorRepaint::WriteRow(QRgb* row, int y, const std::vector<QRect>& region,
   QRgb mask = 0;
   for (std::size_t e = 0; e + 1 < edges_.size(); ++e) {
     mask ^= edges_[e].mask;
-    if (mask && edges_[e].x < edges_[e + 1].x)
-      pieces_.push_back({{y, edges_[e].x, edges_[e + 1].x}, mask});
+    const int x0 = edges_[e].x, x1 = edges_[e + 1].x;
+    if (!mask || x0 == x1) continue;
+    if (!pieces_.empty() && pieces_.back().x1 == x0 && pieces_.back().mask == mask)
+      pieces_.back().x1 = x1;
+    else
+      pieces_.push_back({x0, x1, mask});
   }
-  // Less what later figures overwrite.
-  for (int k = overwriteStarts_[r]; k < overwriteStarts_[r + 1] && !pieces_.empty(); ++k) {
+  const int row = y - top_;
+  for (int k = overwriteStarts_[row]; k < overwriteStarts_[row + 1] && !pieces_.empty(); ++k) {
     const Span& o = overwrites_[overwriteOrder_[k]];
     kept_.clear();
-    for (const Flip& piece : pieces_) {
-      const Span& s = piece.span;
-      if (s.x1 <= o.x0 || s.x0 >= o.x1) {
+    for (const Piece& piece : pieces_) {
+      if (piece.x1 <= o.x0 || piece.x0 >= o.x1) {
         kept_.push_back(piece);
         continue;
       }
-      if (s.x0 < o.x0) kept_.push_back({{y, s.x0, o.x0}, piece.mask});
-      if (o.x1 < s.x1) kept_.push_back({{y, o.x1, s.x1}, piece.mask});
+      if (piece.x0 < o.x0) kept_.push_back({piece.x0, o.x0, piece.mask});
+      if (o.x1 < piece.x1) kept_.push_back({o.x1, piece.x1, piece.mask});
     }
     pieces_.swap(kept_);
   }
-  // Inside the region: its rectangles come in bands of rows, each band sorted by column.
-  for (const Flip& piece : pieces_) {
+}
+
+void NotXorRepaint::FlipRows(QImage& pixels, int y, int end, const std::vector<QRect>& region,
+                             std::size_t band, std::vector<QRect>& changed) {
+  const Rows row(pixels);
+  // Rectangles of the rows before that span the same columns grow down instead.
+  const std::size_t above = open_.size();
+  const auto handOn = [&](int x0, int x1) {
+    const QRect rect(QPoint(x0, y), QPoint(x1 - 1, end - 1));
+    for (std::size_t i = 0; i < above; ++i) {
+      QRect& r = changed[open_[i]];
+      if (r.bottom() == y - 1 && r.left() == rect.left() && r.right() == rect.right()) {
+        r.setBottom(end - 1);
+        open_.push_back(open_[i]);
+        return;
+      }
+    }
+    open_.push_back(changed.size());
+    changed.push_back(rect);
+  };
+  // Close changes on a row are handed on together: each rectangle costs a request.
+  int joined0 = 0, joined1 = -1;
+  for (const Piece& piece : pieces_) {
     for (std::size_t k = band; k < region.size() && region[k].top() <= y; ++k) {
-      if (region[k].bottom() < y) continue;
-      const int x0 = std::max(piece.span.x0, region[k].left());
-      const int x1 = std::min(piece.span.x1, region[k].right() + 1);
+      const int x0 = std::max(piece.x0, region[k].left());
+      const int x1 = std::min(piece.x1, region[k].right() + 1);
       if (x0 >= x1) continue;
-      for (int x = x0; x < x1; ++x) row[x] ^= piece.mask;
-      // Close changes on a row are handed on together.
-      if (!changed.empty() && changed.back().y == y && x0 >= changed.back().x1 &&
-          x0 - changed.back().x1 <= kJoinGap)
-        changed.back().x1 = x1;
-      else
-        changed.push_back({y, x0, x1});
+      for (int r = y; r < end; ++r) {
+        QRgb* const p = row(r);
+        for (int x = x0; x < x1; ++x) p[x] ^= piece.mask;
+      }
+      if (joined1 >= 0 && x0 - joined1 <= kJoinGap) {
+        joined1 = x1;
+        continue;
+      }
+      if (joined1 >= 0) handOn(joined0, joined1);
+      joined0 = x0;
+      joined1 = x1;
     }
   }
+  if (joined1 >= 0) handOn(joined0, joined1);
+  open_.erase(open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(above));
 }
 
 }  // namespace velmora::platform

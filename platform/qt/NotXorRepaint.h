@@ -6,6 +6,7 @@
 
 #include "CanvasFigure.h"
 #include "FigureRaster.h"
+#include "PackedSpans.h"
 #include "Spans.h"
 
 namespace velmora::platform {
@@ -14,7 +15,8 @@ namespace velmora::platform {
 // steps inwards does. Not-xor with a colour flips a pixel's bits by the colour's complement,
 // whatever was under it, and flipping twice undoes it: so each such line's old pixels are
 // flipped back and its new ones flipped, except where a later figure that overwrites covers
-// them. Only those lines' pixels are looked at, not the whole paint's.
+// them. Only those lines' pixels are looked at, not the whole paint's, and rows that change
+// alike, as down a straight side, are worked out once for all of them.
 class NotXorRepaint final {
  public:
   // Whether the paint's figures differ from the shown ones, figure for figure, only in
@@ -24,15 +26,17 @@ class NotXorRepaint final {
                       const std::vector<CanvasFigure>& figures);
 
   // Moves the pixels inside the region's rectangles from the shown figures to the new ones,
-  // and appends the spans that changed, row by row. The pixels there show `shown` exactly.
+  // and gives rectangles that cover the pixels that changed. The pixels there show `shown`
+  // exactly.
   void Write(QImage& pixels, FigureRaster& raster, const std::vector<CanvasFigure>& shown,
              const std::vector<CanvasFigure>& figures, const std::vector<QRect>& region,
-             std::vector<Span>& changed);
+             std::vector<QRect>& changed);
 
  private:
-  // A span whose pixels are flipped by `mask`.
-  struct Flip {
-    Span span;
+  // A line's coverage, row by row, and the mask its pixels are flipped by.
+  struct Source {
+    const PackedSpans::Run* at = nullptr;
+    const PackedSpans::Run* end = nullptr;
     QRgb mask = 0;
   };
   // A column where the flipping mask changes by `mask`.
@@ -40,20 +44,32 @@ class NotXorRepaint final {
     int x = 0;
     QRgb mask = 0;
   };
+  // Columns x0 up to x1 of a row, flipped by `mask`.
+  struct Piece {
+    int x0 = 0;
+    int x1 = 0;
+    QRgb mask = 0;
+  };
 
-  void WriteRow(QRgb* row, int y, const std::vector<QRect>& region, std::size_t band,
-                std::vector<Span>& changed);
+  // The rows from y on that every source holds alike: their edges, and where they end.
+  int EdgesFrom(int y, int end);
+  // The pieces the edges give on row y, less what later figures overwrite there.
+  void PiecesOf(int y);
+  // Flips the pieces' pixels inside the region's rectangles over rows y up to `end` and
+  // hands on rectangles that cover them.
+  void FlipRows(QImage& pixels, int y, int end, const std::vector<QRect>& region, std::size_t band,
+                std::vector<QRect>& changed);
 
   // Scratch, kept so that a paint allocates nothing.
-  std::vector<Flip> flips_;
-  std::vector<int> flipStarts_;
-  std::vector<int> flipOrder_;
+  std::vector<Source> sources_;
   std::vector<Span> overwrites_;
   std::vector<int> overwriteStarts_;
   std::vector<int> overwriteOrder_;
   std::vector<Edge> edges_;
-  std::vector<Flip> pieces_;
-  std::vector<Flip> kept_;
+  std::vector<Piece> pieces_;
+  std::vector<Piece> kept_;
+  // Indices of the rectangles handed on for the block of rows before.
+  std::vector<std::size_t> open_;
   int top_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "Spans.h"
@@ -14,6 +15,10 @@ namespace velmora::platform {
 // columns fits in 16 bits, as X's window coordinates do. Read back as the same Spans, in the
 // order they were given.
 class PackedSpans final {
+ public:
+  // Rows y up to y + rows, each with the columns x0 up to x1. A run of more than one row holds
+  // the only span of each of its rows but the last: of spans given row by row, the runs that
+  // hold any one row come one after another.
   struct Run {
     std::uint16_t y;
     std::uint16_t rows;
@@ -21,7 +26,6 @@ class PackedSpans final {
     std::uint16_t x1;
   };
 
- public:
   class Iterator final {
    public:
     using iterator_category = std::forward_iterator_tag;
@@ -73,6 +77,7 @@ class PackedSpans final {
   Iterator begin() const { return Iterator(runs_.data()); }
   Iterator end() const { return Iterator(runs_.data() + runs_.size()); }
   std::size_t size() const { return size_; }
+  std::span<const Run> Runs() const { return runs_; }
 
  private:
   std::vector<Run> runs_;
