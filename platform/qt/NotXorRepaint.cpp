@@ -82,7 +82,7 @@ void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
       overwrites_, reach.height(), [this](const Span& s) { return s.y - top_; }, overwriteStarts_,
       overwriteOrder_);
   // The region's rectangles come in bands of rows, each band sorted by column.
-  open_.clear();
+  changedRows_.clear();
   std::size_t band = 0;
   for (int y = reach.top(); y <= reach.bottom();) {
     while (band < region.size() && region[band].bottom() < y) ++band;
@@ -91,13 +91,25 @@ void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
       y = region[band].top();
       continue;
     }
-    const int end = EdgesFrom(y, std::min(reach.bottom(), region[band].bottom()) + 1);
+    int end = EdgesFrom(y, std::min(reach.bottom(), region[band].bottom()) + 1);
     if (!edges_.empty()) {
-      PiecesOf(y);
-      FlipRows(pixels, y, end, region, band, changed);
+      PiecesOf();
+      // A row where a later figure overwrites some of the pieces is a block of its own.
+      if (Overwritten(y)) {
+        LessOverwritten(y);
+        end = y + 1;
+      } else {
+        for (int next = y + 1; next < end; ++next)
+          if (Overwritten(next)) {
+            end = next;
+            break;
+          }
+      }
+      FlipRows(pixels, y, end, region, band);
     }
     y = end;
   }
+  changed = CoverRects(changedRows_);
 }
 
 int NotXorRepaint::EdgesFrom(int y, int end) {
@@ -112,17 +124,10 @@ int NotXorRepaint::EdgesFrom(int y, int end) {
     }
     if (run != source.end) end = std::min(end, int(run->y));
   }
-  // A row with overwritten pixels is a block of its own.
-  const auto overwritten = [this](int row) {
-    return overwriteStarts_[row - top_] != overwriteStarts_[row - top_ + 1];
-  };
-  if (overwritten(y)) return y + 1;
-  for (int next = y + 1; next < end; ++next)
-    if (overwritten(next)) return next;
   return end;
 }
 
-void NotXorRepaint::PiecesOf(int y) {
+void NotXorRepaint::PiecesOf() {
   // Between two edges in column order the mask is the xor of all edges so far, and where it
   // is not zero the pixels change.
   for (std::size_t i = 1; i < edges_.size(); ++i)
@@ -139,6 +144,19 @@ void NotXorRepaint::PiecesOf(int y) {
     else
       pieces_.push_back({x0, x1, mask});
   }
+}
+
+bool NotXorRepaint::Overwritten(int y) const {
+  const int row = y - top_;
+  for (int k = overwriteStarts_[row]; k < overwriteStarts_[row + 1]; ++k) {
+    const Span& o = overwrites_[overwriteOrder_[k]];
+    for (const Piece& piece : pieces_)
+      if (piece.x0 < o.x1 && o.x0 < piece.x1) return true;
+  }
+  return false;
+}
+
+void NotXorRepaint::LessOverwritten(int y) {
   const int row = y - top_;
   for (int k = overwriteStarts_[row]; k < overwriteStarts_[row + 1] && !pieces_.empty(); ++k) {
     const Span& o = overwrites_[overwriteOrder_[k]];
@@ -156,22 +174,17 @@ void NotXorRepaint::PiecesOf(int y) {
 }
 
 void NotXorRepaint::FlipRows(QImage& pixels, int y, int end, const std::vector<QRect>& region,
-                             std::size_t band, std::vector<QRect>& changed) {
+                             std::size_t band) {
   const Rows row(pixels);
-  // Rectangles of the rows before that span the same columns grow down instead.
-  const std::size_t above = open_.size();
+  // The rectangles that cover changes are drawn in bands of rows from each band's first and
+  // last changed row: those of a block are all it takes.
   const auto handOn = [&](int x0, int x1) {
-    const QRect rect(QPoint(x0, y), QPoint(x1 - 1, end - 1));
-    for (std::size_t i = 0; i < above; ++i) {
-      QRect& r = changed[open_[i]];
-      if (r.bottom() == y - 1 && r.left() == rect.left() && r.right() == rect.right()) {
-        r.setBottom(end - 1);
-        open_.push_back(open_[i]);
-        return;
-      }
+    for (int top = y; top < end;) {
+      const int last = std::min(end, (top / kBandRows + 1) * kBandRows) - 1;
+      changedRows_.push_back({top, x0, x1});
+      if (last != top) changedRows_.push_back({last, x0, x1});
+      top = last + 1;
     }
-    open_.push_back(changed.size());
-    changed.push_back(rect);
   };
   // Close changes on a row are handed on together: each rectangle costs a request.
   int joined0 = 0, joined1 = -1;
@@ -194,7 +207,6 @@ void NotXorRepaint::FlipRows(QImage& pixels, int y, int end, const std::vector<Q
     }
   }
   if (joined1 >= 0) handOn(joined0, joined1);
-  open_.erase(open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(above));
 }
 
 }  // namespace velmora::platform

@@ -53,12 +53,14 @@ class NotXorRepaint final {
 
   // The rows from y on that every source holds alike: their edges, and where they end.
   int EdgesFrom(int y, int end);
-  // The pieces the edges give on row y, less what later figures overwrite there.
-  void PiecesOf(int y);
-  // Flips the pieces' pixels inside the region's rectangles over rows y up to `end` and
-  // hands on rectangles that cover them.
-  void FlipRows(QImage& pixels, int y, int end, const std::vector<QRect>& region, std::size_t band,
-                std::vector<QRect>& changed);
+  // The pieces the edges give.
+  void PiecesOf();
+  // Whether a later figure overwrites some of the pieces on row y, and the pieces less that.
+  bool Overwritten(int y) const;
+  void LessOverwritten(int y);
+  // Flips the pieces' pixels inside the region's rectangles over rows y up to `end`, and
+  // notes what changed.
+  void FlipRows(QImage& pixels, int y, int end, const std::vector<QRect>& region, std::size_t band);
 
   // Scratch, kept so that a paint allocates nothing.
   std::vector<Source> sources_;
@@ -68,8 +70,8 @@ class NotXorRepaint final {
   std::vector<Edge> edges_;
   std::vector<Piece> pieces_;
   std::vector<Piece> kept_;
-  // Indices of the rectangles handed on for the block of rows before.
-  std::vector<std::size_t> open_;
+  // Changed rows, enough of them for CoverRects to cover all.
+  std::vector<Span> changedRows_;
   int top_ = 0;
 };
 

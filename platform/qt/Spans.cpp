@@ -8,9 +8,6 @@ namespace velmora::platform {
 
 namespace {
 
-// Rows per band: a band's rectangles are joined across kJoinGap.
-constexpr int kBandRows = 16;
-
 // Joins a band's rectangle to the one above it when both span about the same columns: a
 // vertical strip becomes one rectangle, and one request to the display, instead of one
 // per band.

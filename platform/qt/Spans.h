@@ -13,6 +13,8 @@ namespace velmora::platform {
 // The gap across which changed pixels on a row are handed to the display together: each
 // rectangle costs a request, so a few unchanged pixels are cheaper to send than a new one.
 constexpr int kJoinGap = 8;
+// Rows per band of CoverRects: a band's rectangles are joined across kJoinGap.
+constexpr int kBandRows = 16;
 
 // One run of pixels on a row: x0 included, x1 excluded.
 struct Span {
