@@ -22,6 +22,9 @@ bool Overwrites(const CanvasFigure& figure) {
 // What not-xor with the colour does to a pixel's colour bits.
 QRgb FlipMask(TColor colour) { return ~ToQRgb(colour) & 0x00FFFFFFu; }
 
+// Rows are asked of memory this far ahead of the one being flipped.
+constexpr int kRowsAhead = 4;
+
 }  // namespace
 
 bool NotXorRepaint::Applies(const std::vector<CanvasFigure>& shown,
@@ -194,6 +197,9 @@ void NotXorRepaint::FlipRows(QImage& pixels, int y, int end, const std::vector<Q
       const int x1 = std::min(piece.x1, region[k].right() + 1);
       if (x0 >= x1) continue;
       for (int r = y; r < end; ++r) {
+        // Between paints a second apart the rows leave the cache: ask for one a few rows on
+        // while this one is flipped, instead of waiting for each in turn.
+        if (r + kRowsAhead < end) __builtin_prefetch(row(r + kRowsAhead) + x0, 1);
         QRgb* const p = row(r);
         for (int x = x0; x < x1; ++x) p[x] ^= piece.mask;
       }
