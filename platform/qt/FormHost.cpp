@@ -1,6 +1,7 @@
 #include "FormHost.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +22,17 @@ namespace {
 int PictureScale(qreal ratio) {
   const int whole = qRound(ratio);
   return whole >= 1 && qFuzzyCompare(ratio, qreal(whole)) ? whole : 1;
+}
+
+// Whether the window's backing store is an image that Qt keeps from one paint to the next and
+// reads only while it sends it, so that it may be drawn in at any time: on X with pictures
+// sent as plain requests, not shared memory the server reads when it gets to it. Wayland's
+// buffers take turns, and the compositor holds the one shown. On the offscreen platform the
+// picture keeps its own pixels, under the controls too, for tests to look at.
+bool StoreStays() {
+  static const bool stays =
+      QGuiApplication::platformName() == QLatin1String("xcb") && qgetenv("QT_XCB_NO_MITSHM") == "1";
+  return stays;
 }
 
 }  // namespace
@@ -101,6 +113,8 @@ void FormHost::EndPaint(TColor ground) {
 DrawingSurface& FormHost::WindowSurface() { return picture_.WindowSurface(DrawableRegion()); }
 
 bool FormHost::event(QEvent* event) {
+  // Qt makes the store anew on another screen: the picture keeps its own copy until then.
+  if (event->type() == QEvent::ScreenChangeInternal) picture_.Unshare();
   // On a screen of another scale the picture is drawn anew at that scale.
   if (event->type() == QEvent::ScreenChangeInternal &&
       PictureScale(devicePixelRatioF()) != picture_.Scale()) {
@@ -124,6 +138,11 @@ void FormHost::paintEvent(QPaintEvent* event) {
   QPaintDevice* device = redirected(&redirection);
   if (device && device->devType() == QInternal::Image) {
     QImage& store = *static_cast<QImage*>(device);
+    if (picture_.LostWith(store)) {
+      picture_.StoreLost(ground_);
+      form_.Invalidate();
+    }
+    if (picture_.SharesStore(store)) return;
     const QPoint offset = -redirection * scale;
     // The pixels are opaque, so they read the same in any of the three 32-bit layouts.
     const bool sameLayout = store.format() == QImage::Format_RGB32 ||
@@ -131,13 +150,18 @@ void FormHost::paintEvent(QPaintEvent* event) {
                             store.format() == QImage::Format_ARGB32_Premultiplied;
     if (sameLayout && store.devicePixelRatio() == scale && store.isDetached()) {
       const Rows target(store);
-      for (const QRect& rect : event->region()) {
+      // Where the store stays as it is between paints, the picture is drawn in it from now
+      // on: first it gets the pixels of the whole drawable region.
+      const bool share = StoreStays() && offset.isNull() && store.size() == pixels.size();
+      const QRegion copied = share ? event->region() + DrawableRegion() : event->region();
+      for (const QRect& rect : copied) {
         const QRect inStore = toDevice(rect).translated(offset) & store.rect();
         const QRect from = inStore.translated(-offset) & pixels.rect();
         for (int y = from.top(); y <= from.bottom(); ++y)
           std::copy_n(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + from.left(),
                       from.width(), target(y + offset.y()) + from.left() + offset.x());
       }
+      if (share) picture_.ShareStore(store);
       return;
     }
   }
@@ -163,6 +187,8 @@ void FormHost::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FormHost::resizeEvent(QResizeEvent* event) {
+  // Qt makes the store anew at the new size before the next paint.
+  picture_.Unshare();
   QWidget::resizeEvent(event);
   form_.HostResized(width(), height());
 }

@@ -63,6 +63,7 @@ void FormPicture::Resize(int width, int height, TColor ground, int scale) {
     painter.drawImage(0, 0, pixels_);
   }
   pixels_.swap(resized);
+  storeBits_ = nullptr;
   // New pixels take the ground; those kept are all of it only if they were.
   if (rescaled)
     allGround_ = ground;
@@ -78,6 +79,8 @@ void FormPicture::Resize(int width, int height, TColor ground, int scale) {
 }
 
 void FormPicture::Fill(TColor ground) {
+  // A fill covers the controls' pixels too.
+  Unshare();
   pixels_.fill(ToQColor(ground));
   allGround_ = ground;
   faithful_ = QRegion();
@@ -293,6 +296,30 @@ void FormPicture::Show(const std::vector<QRect>& rects) const {
     logical.emplace_back(QPoint(r.left() / scale_, r.top() / scale_),
                          QPoint(r.right() / scale_, r.bottom() / scale_));
   changed_(logical);
+}
+
+void FormPicture::ShareStore(QImage& store) {
+  pixels_ = QImage(store.bits(), store.width(), store.height(), store.bytesPerLine(),
+                   QImage::Format_RGB32);
+  storeBits_ = store.constBits();
+}
+
+void FormPicture::StoreLost(TColor ground) {
+  QImage fresh(pixels_.size(), QImage::Format_RGB32);
+  fresh.fill(ToQColor(ground));
+  pixels_.swap(fresh);
+  storeBits_ = nullptr;
+  allGround_ = ground;
+  faithful_ = QRegion();
+  paint_.rewrites.clear();
+  paint_.saved.clear();
+  stale_.Reset(pixels_.width(), pixels_.height());
+}
+
+void FormPicture::Unshare() {
+  if (!storeBits_) return;
+  pixels_ = pixels_.copy();
+  storeBits_ = nullptr;
 }
 
 DrawingSurface& FormPicture::WindowSurface(const QRegion& drawable) {

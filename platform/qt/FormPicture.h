@@ -53,6 +53,23 @@ class FormPicture final {
   // Drawing outside a paint, straight onto the pixels, clipped to the drawable region.
   DrawingSurface& WindowSurface(const QRegion& drawable);
 
+  // The window's backing store, where it is one image of the pixels' size that Qt keeps
+  // and reads only when it sends it: once it holds the pixels of the drawable region, they
+  // are drawn there and the picture keeps no copy of its own. Pixels under visible controls
+  // are then the controls'; the picture never draws there.
+  void ShareStore(QImage& store);
+  bool SharesStore(const QImage& store) const {
+    return storeBits_ && pixels_.constBits() == storeBits_ && store.constBits() == storeBits_;
+  }
+  // A store shared with Qt that it made anew, taking the pixels with it: the picture starts
+  // afresh on the ground, all to be painted again.
+  bool LostWith(const QImage& store) const {
+    return storeBits_ && pixels_.constBits() == storeBits_ && store.constBits() != storeBits_;
+  }
+  void StoreLost(TColor ground);
+  // Back to a copy of its own, before Qt makes the store anew.
+  void Unshare();
+
  private:
   QRect ToDevice(const QRect& rect) const {
     return {rect.topLeft() * scale_, rect.size() * scale_};
@@ -74,6 +91,8 @@ class FormPicture final {
 
   Changed changed_;
   QImage pixels_;
+  // The backing store's pixels, while the picture draws there.
+  const uchar* storeBits_ = nullptr;
   // The colour every pixel holds, while they all hold one: before the first size, the
   // placeholder's one pixel.
   std::optional<TColor> allGround_ = clBlack;
