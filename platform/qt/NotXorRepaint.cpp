@@ -23,7 +23,7 @@ bool Overwrites(const CanvasFigure& figure) {
 QRgb FlipMask(TColor colour) { return ~ToQRgb(colour) & 0x00FFFFFFu; }
 
 // Rows are asked of memory this far ahead of the one being flipped.
-constexpr int kRowsAhead = 4;
+constexpr int kRowsAhead = 8;
 
 }  // namespace
 

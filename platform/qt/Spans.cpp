@@ -94,8 +94,16 @@ void FillSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
 }
 
 void NotXorSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
+  // A stroke drawn a second after the last finds its rows out of the cache: ask for the ones
+  // a few spans on while this one is drawn.
+  constexpr std::size_t kSpansAhead = 8;
   const Rows row(image);
-  for (const Span& s : spans) {
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (i + kSpansAhead < spans.size()) {
+      const Span& ahead = spans[i + kSpansAhead];
+      __builtin_prefetch(row(ahead.y) + ahead.x0, 1);
+    }
+    const Span& s = spans[i];
     QRgb* p = row(s.y);
     for (int x = s.x0; x < s.x1; ++x) p[x] = ~(colour ^ p[x]) | 0xFF000000u;
   }
