@@ -15,8 +15,7 @@ namespace {
 // Coverage marks in the scratch image.
 constexpr int kPenMark = 255;
 constexpr int kBrushMark = 128;
-// Above this many spans the cache starts again: figures drawn once and never again should not
-// pile up.
+// Above this many spans the cache starts again.
 constexpr std::size_t kMaxSpansHeld = 200000;
 // Qt shares out a fill of more than 95 spans among a pool of threads, and waking them
 // costs more than the fill: a line has one span a row, an ellipse up to three.
@@ -93,13 +92,15 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
                 figure.b.y,
                 figure.pen.Width};
   if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
-  if (spansHeld_ > kMaxSpansHeld) {
-    cache_.clear();
-    spansHeld_ = 0;
-  }
   Coverage coverage = Rasterise(figure, FigureBounds(figure) & QRect(QPoint(0, 0), device));
   spansHeld_ += coverage.pen.size() + coverage.brush.size();
   return cache_.emplace(key, std::move(coverage)).first->second;
+}
+
+void FigureRaster::Trim() {
+  if (spansHeld_ <= kMaxSpansHeld) return;
+  cache_.clear();
+  spansHeld_ = 0;
 }
 
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect area) {

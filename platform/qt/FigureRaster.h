@@ -37,8 +37,12 @@ class FigureRaster final {
     return figure.kind == CanvasFigure::Kind::Ellipse &&
            (figure.b.x < figure.a.x || figure.b.y < figure.a.y);
   }
-  // For a figure that Covers, on a device of that size.
+  // For a figure that Covers, on a device of that size. It stays until Trim or another device
+  // size, so a paint may hold several at once.
   Coverage& Of(const CanvasFigure& figure, QSize device);
+  // Starts again when the figures kept hold too many spans: figures drawn once and never
+  // again should not pile up. Only where no coverage handed out is still held.
+  void Trim();
 
  private:
   using Key = std::tuple<int, int, int, int, int, int>;

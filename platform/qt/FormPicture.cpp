@@ -281,6 +281,7 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
     }
     stale_.Reset(pixels_.width(), pixels_.height());
   }
+  raster_.Trim();
   // What the picture keeps (FormPicture.h) holds again: the region shows this paint.
 }
 

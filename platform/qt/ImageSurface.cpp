@@ -64,6 +64,7 @@ void ImageSurface::Draw(const CanvasFigure& figure) {
     return;
   }
   ApplyCoverage(image_, figure, raster_.Of(figure, image_.size()), clipRects_, inside_);
+  raster_.Trim();
   if (touched_ && !inside_.empty()) touched_(figure, inside_);
 }
 

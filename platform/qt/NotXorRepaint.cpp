@@ -51,6 +51,7 @@ void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
                           const std::vector<QRect>& region, std::vector<QRect>& changed) {
   const QSize size = pixels.size();
   sources_.clear();
+  sourceBounds_.clear();
   QRect reach;
   std::size_t first = figures.size();
   for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -59,7 +60,8 @@ void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
     for (const CanvasFigure* figure : {&shown[i], &figures[i]}) {
       const QRgb mask = FlipMask(figure->pen.Color);
       if (!mask) continue;
-      reach |= FigureBounds(*figure);
+      sourceBounds_.push_back(FigureBounds(*figure));
+      reach |= sourceBounds_.back();
       const std::span<const PackedSpans::Run> runs = raster.Of(*figure, size).pen.Runs();
       if (!runs.empty()) sources_.push_back({runs.data(), runs.data() + runs.size(), mask});
     }
@@ -74,7 +76,12 @@ void NotXorRepaint::Write(QImage& pixels, FigureRaster& raster,
   // Where a later figure overwrites, the lines' pixels are that figure's whatever they do.
   overwrites_.clear();
   for (std::size_t j = first + 1; j < figures.size(); ++j) {
-    if (!Overwrites(figures[j]) || !FigureBounds(figures[j]).intersects(reach)) continue;
+    if (!Overwrites(figures[j])) continue;
+    // Most of a dial lies clear of every moving line, though inside all of them together.
+    const QRect bounds = FigureBounds(figures[j]);
+    if (std::none_of(sourceBounds_.begin(), sourceBounds_.end(),
+                     [&](const QRect& b) { return b.intersects(bounds); }))
+      continue;
     const FigureRaster::Coverage& coverage = raster.Of(figures[j], size);
     for (const Span s : coverage.brush)
       if (inReach(s)) overwrites_.push_back(s);

@@ -64,6 +64,7 @@ class NotXorRepaint final {
 
   // Scratch, kept so that a paint allocates nothing.
   std::vector<Source> sources_;
+  std::vector<QRect> sourceBounds_;
   std::vector<Span> overwrites_;
   std::vector<int> overwriteStarts_;
   std::vector<int> overwriteOrder_;

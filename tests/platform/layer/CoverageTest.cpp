@@ -14,6 +14,7 @@
 using velmora::platform::ApplyStroke;
 using velmora::platform::CanvasFigure;
 using velmora::platform::CoverRects;
+using velmora::platform::FigureRaster;
 using velmora::platform::FillSpans;
 using velmora::platform::ImageSurface;
 using velmora::platform::NotXorSpans;
@@ -82,6 +83,30 @@ TEST(Coverage, DrawsWhatQtDraws) {
 
 // Packed spans read back as the very spans given, in their order: runs of rows down a side,
 // several spans a row, rows out of order, a row again, columns up to the largest.
+// A paint holds several figures' coverage at once: rasterising more figures than the cache
+// keeps must not take away one already handed out.
+TEST(Coverage, HandedOutStaysUntilTrimmed) {
+  FigureRaster raster;
+  const QSize device(400, 400);
+  TPen pen;
+  pen.Width = 10;
+  const CanvasFigure held = CanvasFigure::LineOf({0, 0}, {399, 399}, pen);
+  const FigureRaster::Coverage& coverage = raster.Of(held, device);
+  const std::vector<Span> before(coverage.pen.begin(), coverage.pen.end());
+  pen.Width = 2;
+  // Each of these holds 400 spans: together well past what the cache keeps.
+  for (int x = 0; x < 700; ++x)
+    raster.Of(CanvasFigure::LineOf({x % 400, 0}, {x / 2, 399}, pen), device);
+  const std::vector<Span> after(coverage.pen.begin(), coverage.pen.end());
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin(), [](Span a, Span b) {
+    return a.y == b.y && a.x0 == b.x0 && a.x1 == b.x1;
+  }));
+  raster.Trim();
+  const FigureRaster::Coverage& again = raster.Of(held, device);
+  EXPECT_EQ(std::vector<Span>(again.pen.begin(), again.pen.end()).size(), before.size());
+}
+
 TEST(Coverage, PackedSpansReadBackAsGiven) {
   std::mt19937 random(1219);
   for (int round = 0; round < 500; ++round) {
