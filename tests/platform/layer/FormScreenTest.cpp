@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPainter>
 #include <functional>
 
 #include "ShownFormFixture.h"
@@ -17,21 +16,6 @@ class FormScreen : public ShownFormFixture {
     Place(*panel, 90, 40, 40, 30);
     Settle();
   }
-
-  // Both pictures with the visible controls blotted out: the form does not draw there.
-  QImage WithoutControls(QImage image) const {
-    QPainter painter(&image);
-    for (const TControl* control : form->Controls()) {
-      if (!control->Visible) continue;
-      const TRect r = control->BoundsRect();
-      painter.fillRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, Qt::magenta);
-    }
-    return image;
-  }
-  QImage Shown() const {
-    return WithoutControls(Screen({0, 0, form->ClientWidth, form->ClientHeight}));
-  }
-  QImage Own() const { return WithoutControls(Pixels().copy()); }
 
   void Line(int width, TColor colour, TPenMode mode, int x0, int y0, int x1, int y1) {
     form->Canvas->Pen->Width = width;
@@ -82,7 +66,7 @@ TEST_F(FormScreen, ShowsTheFormsPixelsAfterEveryChange) {
     SCOPED_TRACE(change.name);
     change.make();
     Settle();
-    EXPECT_EQ(Shown(), Own());
+    EXPECT_EQ(ShownClient(), OwnClient());
   }
 }
 

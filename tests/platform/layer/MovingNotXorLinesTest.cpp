@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPainter>
 #include <functional>
 
 #include "ShownFormFixture.h"
@@ -33,17 +32,6 @@ class MovingNotXorLines : public ShownFormFixture {
     canvas.Ellipse(left, top, left + size, top + size);
   }
 
-  // The picture with the controls blotted out: the form does not draw there.
-  QImage WithoutControls(QImage image) const {
-    QPainter painter(&image);
-    for (const TControl* control : form->Controls()) {
-      if (!control->Visible) continue;
-      const TRect r = control->BoundsRect();
-      painter.fillRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, Qt::magenta);
-    }
-    return image;
-  }
-  QImage Own() const { return WithoutControls(Pixels().copy()); }
   // A form that never showed anything else: one painted before would take the same ways
   // from its last paint to this one.
   QImage Fresh() {
@@ -55,9 +43,6 @@ class MovingNotXorLines : public ShownFormFixture {
     fresh.Invalidate();
     loop.ServeDue();
     return WithoutControls(HostOf(fresh).Pixels().copy());
-  }
-  QImage Shown() const {
-    return WithoutControls(Screen({0, 0, form->ClientWidth, form->ClientHeight}));
   }
 
   std::function<void(TCanvas&)> picture;
@@ -110,12 +95,12 @@ TEST_F(MovingNotXorLines, EveryPaintGivesWhatAFreshFormGives) {
         form->InvalidateRect({0, 0, 90, 70});
         loop.ServeDue();
         Settle();
-        EXPECT_EQ(Shown(), Own());
+        EXPECT_EQ(ShownClient(), OwnClient());
       }
       Paint();
       Settle();
-      EXPECT_EQ(Own(), Fresh());
-      EXPECT_EQ(Shown(), Own());
+      EXPECT_EQ(OwnClient(), Fresh());
+      EXPECT_EQ(ShownClient(), OwnClient());
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -39,6 +40,22 @@ class ShownFormFixture : public FormFixture {
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
+  // An image of the client area with the visible controls blotted out: the form does not
+  // draw there.
+  QImage WithoutControls(QImage image) const {
+    QPainter painter(&image);
+    for (const TControl* control : form->Controls()) {
+      if (!control->Visible) continue;
+      const TRect r = control->BoundsRect();
+      painter.fillRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, Qt::magenta);
+    }
+    return image;
+  }
+  // What the screen shows of the form, and the form's own pixels, both without the controls.
+  QImage ShownClient() const {
+    return WithoutControls(Screen({0, 0, form->ClientWidth, form->ClientHeight}));
+  }
+  QImage OwnClient() const { return WithoutControls(Pixels().copy()); }
   // A left click at the middle of where the control lies, whatever lies there now.
   void ClickOn(const TControl& control) {
     const TRect r = control.BoundsRect();
