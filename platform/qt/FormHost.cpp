@@ -142,7 +142,20 @@ void FormHost::paintEvent(QPaintEvent* event) {
       picture_.StoreLost(ground_);
       form_.Invalidate();
     }
-    if (picture_.SharesStore(store)) return;
+    if (picture_.SharesStore(store)) {
+      // Qt paints a control with see-through corners over what lies under it, which in the
+      // store is what the control drew last: put the ground there first, as the picture's
+      // own pixels hold under a control.
+      const QRgb ground = ToQRgb(ground_);
+      for (const QRect& rect : event->region() - DrawableRegion()) {
+        const QRect under = toDevice(rect) & store.rect();
+        for (int y = under.top(); y <= under.bottom(); ++y)
+          std::fill_n(const_cast<QRgb*>(reinterpret_cast<const QRgb*>(store.constScanLine(y))) +
+                          under.left(),
+                      under.width(), ground);
+      }
+      return;
+    }
     const QPoint offset = -redirection * scale;
     // The pixels are opaque, so they read the same in any of the three 32-bit layouts.
     const bool sameLayout = store.format() == QImage::Format_RGB32 ||

@@ -49,6 +49,21 @@ expect "panel's face" 96 97 "192 192 192"
 # The button at (175, 175) hides the hub.
 [[ $(client_pixel 185 185 "$shot") != "0 0 0" ]] || fail "no button on the hub"
 
+# The button's corners let through what lies under it: painted again, hovered and left,
+# it looks as it did, with the ground, not its own last picture, under its corners.
+button_pixels() {
+  screenshot "$shot"
+  convert "$shot" -crop "20x20+$((CLIENT_X + 175))+$((CLIENT_Y + 175))" +repage txt:- | tail -n +2
+}
+before=$(button_pixels)
+for ((i = 0; i < 3; i++)); do
+  xdotool mousemove $((CLIENT_X + 185)) $((CLIENT_Y + 185))
+  sleep 0.3
+  xdotool mousemove $((CLIENT_X + 60)) $((CLIENT_Y + 300))
+  sleep 0.3
+done
+[[ $(button_pixels) == "$before" ]] || fail "the button looks otherwise after it was painted again"
+
 xdotool mousemove $((CLIENT_X + 60)) $((CLIENT_Y + 300)) click 1
 status=0
 wait_until bash -c "! kill -0 $CLOCK_PID 2>/dev/null" || fail "the clock did not end on a click"
