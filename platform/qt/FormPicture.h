@@ -56,7 +56,8 @@ class FormPicture final {
   // The window's backing store, where it is one image of the pixels' size that Qt keeps
   // and reads only when it sends it: once it holds the pixels of the drawable region, they
   // are drawn there and the picture keeps no copy of its own. Pixels under visible controls
-  // are then the controls'; the picture never draws there.
+  // are then the controls', with the ground the host puts under them; the picture never
+  // draws there.
   void ShareStore(QImage& store);
   bool SharesStore(const QImage& store) const {
     return storeBits_ && pixels_.constBits() == storeBits_ && store.constBits() == storeBits_;
