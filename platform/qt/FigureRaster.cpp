@@ -75,6 +75,14 @@ void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip)
   Draw(painter, figure);
 }
 
+std::size_t FigureRaster::KeyHash::operator()(const Key& key) const {
+  const auto [kind, ax, ay, bx, by, width] = key;
+  std::size_t hash = 0;
+  for (const int part : {kind, ax, ay, bx, by, width})
+    hash = (hash ^ static_cast<unsigned>(part)) * 0x100000001B3ull;
+  return hash;
+}
+
 FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize device) {
   if (device_ != device) {
     maskPainter_.reset();
@@ -104,23 +112,26 @@ void FigureRaster::Trim() {
 }
 
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect area) {
-  // Qt scans a pen of one pixel from where the figure enters the device, so such a figure
-  // is marked on a device of the same size, made for it alone.
   if (figure.pen.Width <= 1) {
-    QImage whole(device_, QImage::Format_Grayscale8);
-    whole.fill(0);
-    QPainter painter(&whole);
-    Marks(painter, whole, figure, area, false);
+    // Qt steps a pen of one pixel from where the figure enters the device, so such a figure
+    // is marked on a device that holds as much of it as the real one: a line that lies well
+    // inside gets the same pixels on an image of its own box, a fraction of the device's.
+    const bool inside = figure.kind == CanvasFigure::Kind::Line && area == FigureBounds(figure);
+    const QRect device = inside ? area : QRect(QPoint(0, 0), device_);
+    QImage own(device.size(), QImage::Format_Grayscale8);
+    own.fill(0);
+    QPainter painter(&own);
+    Marks(painter, own, figure, area, device.topLeft(), false);
   } else {
     if (!maskPainter_) maskPainter_.emplace(&mask_);
-    Marks(*maskPainter_, mask_, figure, area, true);
+    Marks(*maskPainter_, mask_, figure, area, QPoint(0, 0), true);
   }
   // Kept for as long as the figure may be drawn again, so no larger than it needs to be.
   return {PackedSpans(penMarks_), PackedSpans(brushMarks_)};
 }
 
 void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
-                         bool bandAtTop) {
+                         QPoint origin, bool bandAtTop) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setPen(PenOf(QColor(kPenMark, kPenMark, kPenMark), figure.pen.Width));
@@ -131,24 +142,25 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
   const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
   penMarks_.clear();
   brushMarks_.clear();
-  const int end = area.right() + 1;
+  const int end = area.right() + 1 - origin.x();
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
   for (int top = area.top(); top <= area.bottom(); top += band) {
     const int rows = std::min(band, area.bottom() + 1 - top);
-    const int shift = bandAtTop ? top : 0;
+    const QPoint shift(origin.x(), bandAtTop ? top : origin.y());
     CanvasFigure shifted = figure;
-    shifted.a.y -= shift;
-    shifted.b.y -= shift;
-    painter.setClipRect(QRect(area.left(), top - shift, area.width(), rows));
+    shifted.a = {figure.a.x - shift.x(), figure.a.y - shift.y()};
+    shifted.b = {figure.b.x - shift.x(), figure.b.y - shift.y()};
+    painter.setClipRect(QRect(area.left() - shift.x(), top - shift.y(), area.width(), rows));
     Draw(painter, shifted);
     for (int y = top; y < top + rows; ++y) {
-      uchar* const row = bits + (y - shift) * stride;
-      for (int x = NextMark(row, area.left(), end); x < end; x = NextMark(row, x, end)) {
+      uchar* const row = bits + (y - shift.y()) * stride;
+      for (int x = NextMark(row, area.left() - shift.x(), end); x < end;
+           x = NextMark(row, x, end)) {
         const uchar mark = row[x];
         const int x0 = x;
         while (x < end && row[x] == mark) row[x++] = 0;
-        (mark == kPenMark ? penMarks_ : brushMarks_).push_back({y, x0, x});
+        (mark == kPenMark ? penMarks_ : brushMarks_).push_back({y, x0 + shift.x(), x + shift.x()});
       }
     }
   }

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "CanvasFigure.h"
@@ -46,11 +46,15 @@ class FigureRaster final {
 
  private:
   using Key = std::tuple<int, int, int, int, int, int>;
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
   Coverage Rasterise(const CanvasFigure& figure, QRect area);
-  // Qt's pixels of the figure inside the area, into the marks' scratch, drawn band by band of rows
-  // into the mask, which is clear before and after: each band at the top of it, or at its own rows.
-  // `painter` is active on the mask.
-  void Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,
+  // Qt's pixels of the figure inside the area, into the marks' scratch, drawn band by band of
+  // rows into the mask, which is clear before and after. The mask's top left is the device's
+  // `origin`, or with `bandAtTop` each band's top row is the mask's. `painter` is active on
+  // the mask.
+  void Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area, QPoint origin,
              bool bandAtTop);
 
   QSize device_;
@@ -62,7 +66,9 @@ class FigureRaster final {
   // Scratch for the figure being marked: its coverage's spans, as many as it turns out.
   std::vector<Span> penMarks_;
   std::vector<Span> brushMarks_;
-  std::map<Key, Coverage> cache_;
+  // Looked up several times a paint, a second after the last: a tree's nodes leave the cache
+  // between paints, and each level of one costs a wait for memory.
+  std::unordered_map<Key, Coverage, KeyHash> cache_;
   std::size_t spansHeld_ = 0;
 };
 

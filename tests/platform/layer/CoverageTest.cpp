@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "ColourRuns.h"
@@ -81,8 +82,43 @@ TEST(Coverage, DrawsWhatQtDraws) {
   }
 }
 
-// Packed spans read back as the very spans given, in their order: runs of rows down a side,
-// several spans a row, rows out of order, a row again, columns up to the largest.
+// Lines one pixel wide are marked on an image of their own box where they lie well inside
+// the device: at every angle a hand takes, and near each edge, where the device's own bounds
+// start to matter, their pixels must be Qt's.
+TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
+  std::mt19937 random(20261219);
+  const QSize size(371, 370);
+  const QRegion clip(0, 0, size.width(), size.height());
+  QImage cached = Ground(random, size);
+  QImage reference = cached;
+  ImageSurface surface(cached, clip);
+  TPen pen;
+  pen.Width = 1;
+  pen.Color = clYellow;
+  std::vector<CanvasFigure> lines;
+  for (int step = 0; step < 720; ++step) {
+    const double angle = step * M_PI / 360;
+    const TPoint end{185 + static_cast<int>(std::lround(150 * std::sin(angle))),
+                     185 - static_cast<int>(std::lround(150 * std::cos(angle)))};
+    lines.push_back(CanvasFigure::LineOf({185, 185}, end, pen));
+  }
+  for (int inset = -2; inset <= 5; ++inset) {
+    const int right = size.width() - 1 - inset, bottom = size.height() - 1 - inset;
+    lines.push_back(CanvasFigure::LineOf({inset, inset}, {right, 40}, pen));
+    lines.push_back(CanvasFigure::LineOf({inset, bottom}, {60, inset}, pen));
+    lines.push_back(CanvasFigure::LineOf({right, inset}, {right - 3, bottom}, pen));
+    lines.push_back(CanvasFigure::LineOf({inset, 100 + inset}, {inset, 100 + inset}, pen));
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    CanvasFigure line = lines[i];
+    line.pen.Mode = i % 2 ? pmNotXor : pmCopy;
+    surface.Draw(line);
+    PaintFigure(reference, line, clip);
+    ASSERT_EQ(cached, reference) << "line " << i << " from " << line.a.x << "," << line.a.y
+                                 << " to " << line.b.x << "," << line.b.y;
+  }
+}
+
 // A paint holds several figures' coverage at once: rasterising more figures than the cache
 // keeps must not take away one already handed out.
 TEST(Coverage, HandedOutStaysUntilTrimmed) {
@@ -107,6 +143,8 @@ TEST(Coverage, HandedOutStaysUntilTrimmed) {
   EXPECT_EQ(std::vector<Span>(again.pen.begin(), again.pen.end()).size(), before.size());
 }
 
+// Packed spans read back as the very spans given, in their order: runs of rows down a side,
+// several spans a row, rows out of order, a row again, columns up to the largest.
 TEST(Coverage, PackedSpansReadBackAsGiven) {
   std::mt19937 random(1219);
   for (int round = 0; round < 500; ++round) {
