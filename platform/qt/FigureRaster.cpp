@@ -75,6 +75,15 @@ void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip)
   Draw(painter, figure);
 }
 
+const std::vector<QRect>& FigureRaster::Coverage::Cover() {
+  if (!cover_) {
+    std::vector<Span> spans(brush.begin(), brush.end());
+    spans.insert(spans.end(), pen.begin(), pen.end());
+    cover_ = CoverRects(std::move(spans));
+  }
+  return *cover_;
+}
+
 std::size_t FigureRaster::KeyHash::operator()(const Key& key) const {
   const auto [kind, ax, ay, bx, by, width] = key;
   std::size_t hash = 0;

@@ -20,9 +20,17 @@ namespace velmora::platform {
 class FigureRaster final {
  public:
   struct Coverage {
+    Coverage(PackedSpans pen, PackedSpans brush) : pen(std::move(pen)), brush(std::move(brush)) {}
+
     PackedSpans pen;
     // An ellipse's inside, less what its outline covers.
     PackedSpans brush;
+    // Rectangles that cover both, as CoverRects gives them: worked out the first time they
+    // are asked for, as a figure drawn again and again changes the same pixels every time.
+    const std::vector<QRect>& Cover();
+
+   private:
+    std::optional<std::vector<QRect>> cover_;
   };
 
   // Not-xor ellipses are left to Qt: their inside and outline both act on the pixels under

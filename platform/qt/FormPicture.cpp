@@ -18,13 +18,14 @@ FormPicture::FormPicture(Changed changed)
     : changed_(std::move(changed)),
       pixels_(1, 1, QImage::Format_RGB32),
       windowSurface_(pixels_, raster_,
-                     [this](const CanvasFigure& figure, const std::vector<Span>& spans) {
+                     [this](const CanvasFigure& figure, const std::vector<Span>& spans,
+                            const std::vector<QRect>& cover) {
                        allGround_.reset();
                        if (!DrawnOnTop(figure)) {
                          scratch_.addedTiles.clear();
                          stale_.Mark(spans, scratch_.addedTiles);
                        }
-                       Show(CoverRects(spans));
+                       Show(cover);
                      }) {
   pixels_.fill(ToQColor(*allGround_));
 }

@@ -60,12 +60,20 @@ void ImageSurface::Draw(const CanvasFigure& figure) {
       inside_.push_back({y, bounds.left(), bounds.right() + 1});
     std::vector<Span> clipped;
     ClipSpans(inside_, clipRects_, clipped);
-    touched_(figure, clipped);
+    touched_(figure, clipped, CoverRects(clipped));
     return;
   }
-  ApplyCoverage(image_, figure, raster_.Of(figure, image_.size()), clipRects_, inside_);
+  FigureRaster::Coverage& coverage = raster_.Of(figure, image_.size());
+  ApplyCoverage(image_, figure, coverage, clipRects_, inside_);
+  if (touched_ && !inside_.empty()) {
+    // The clip's rectangles do not overlap, so neither do their parts of the cover's.
+    cover_.clear();
+    for (const QRect& r : coverage.Cover())
+      for (const QRect& c : clipRects_)
+        if (const QRect part = r & c; !part.isEmpty()) cover_.push_back(part);
+    touched_(figure, inside_, cover_);
+  }
   raster_.Trim();
-  if (touched_ && !inside_.empty()) touched_(figure, inside_);
 }
 
 }  // namespace velmora::platform

@@ -13,10 +13,12 @@ namespace velmora::platform {
 
 // Draws a canvas's figures straight onto a form's pixels, clipped to a region, the way the
 // original platform's pens draw: no antialiasing, round caps and joins, not-xor as a raster
-// operation. Tells which figure it drew and which pixels that changed.
+// operation. Tells which figure it drew, which pixels that changed and rectangles that cover
+// them, none overlapping another.
 class ImageSurface final : public DrawingSurface {
  public:
-  using TouchedHandler = std::function<void(const CanvasFigure&, const std::vector<Span>&)>;
+  using TouchedHandler =
+      std::function<void(const CanvasFigure&, const std::vector<Span>&, const std::vector<QRect>&)>;
   ImageSurface(QImage& image, FigureRaster& raster, TouchedHandler touched = {});
   // With a coverage cache of its own.
   ImageSurface(QImage& image, const QRegion& clip);
@@ -38,6 +40,7 @@ class ImageSurface final : public DrawingSurface {
   TouchedHandler touched_;
   int scale_ = 1;
   std::vector<Span> inside_;
+  std::vector<QRect> cover_;
 };
 
 // Fills the brush's spans with its colour, then the pen's in the pen's mode.

@@ -119,6 +119,42 @@ TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
   }
 }
 
+// What a surface hands on for each figure drawn covers every changed span, inside the clip,
+// without overlaps: the first time a figure is drawn, when its rectangles are worked out, and
+// again, when they come from its coverage.
+TEST(Coverage, TouchedRectanglesCoverTheChangedSpansInsideTheClip) {
+  std::mt19937 random(1912);
+  const QSize size(120, 90);
+  QRegion clip(0, 0, size.width(), size.height());
+  clip -= QRect(50, 40, 20, 20);
+  clip -= QRect(5, 10, 100, 12);
+  QImage image = Ground(random, size);
+  FigureRaster raster;
+  int handed = 0;
+  ImageSurface surface(
+      image, raster,
+      [&](const CanvasFigure&, const std::vector<Span>& spans, const std::vector<QRect>& cover) {
+        ++handed;
+        QRegion covered;
+        for (const QRect& r : cover) {
+          ASSERT_TRUE(clip.contains(r)) << r.x() << "," << r.y();
+          ASSERT_FALSE(covered.intersects(r)) << r.x() << "," << r.y();
+          covered += r;
+        }
+        for (const Span& s : spans)
+          ASSERT_TRUE(covered.contains(QRect(s.x0, s.y, s.x1 - s.x0, 1)))
+              << s.y << ": " << s.x0 << "-" << s.x1;
+      });
+  surface.SetClip(clip);
+  for (int i = 0; i < 500; ++i) {
+    const CanvasFigure figure = RandomFigure(random, size);
+    surface.Draw(figure);
+    surface.Draw(figure);
+    ASSERT_FALSE(HasFailure()) << "figure " << i;
+  }
+  EXPECT_GT(handed, 500);
+}
+
 // A paint holds several figures' coverage at once: rasterising more figures than the cache
 // keeps must not take away one already handed out.
 TEST(Coverage, HandedOutStaysUntilTrimmed) {
