@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +44,69 @@ int NextMark(const uchar* row, int x, int end) {
   }
   while (x < end && !row[x]) ++x;
   return x;
+}
+
+// The end of the run of `mark` that starts at x, eight pixels at a time.
+int RunEnd(const uchar* row, int x, int end, uchar mark) {
+  const std::uint64_t marks = 0x0101010101010101ull * mark;
+  while (x + 8 <= end) {
+    std::uint64_t eight;
+    std::memcpy(&eight, row + x, sizeof eight);
+    if (const std::uint64_t other = eight ^ marks)
+      return x + (std::endian::native == std::endian::little ? std::countr_zero(other)
+                                                             : std::countl_zero(other)) /
+                     8;
+    x += 8;
+  }
+  while (x < end && row[x] == mark) ++x;
+  return x;
+}
+
+// The columns from `first` up to `last` on row y hold every pixel a line may cover there, with
+// a margin for Qt's rounding: the points within half the pen's width of the segment. Most of a
+// slanted line's box lies outside them.
+struct Reach {
+  int first = 0;
+  int last = 0;
+};
+Reach LineReach(const CanvasFigure& line, int y) {
+  constexpr double kMargin = 2.5;
+  const double radius = std::max(line.pen.Width, 1) / 2.0 + kMargin;
+  const double ax = line.a.x, ay = line.a.y, dx = line.b.x - ax, dy = line.b.y - ay;
+  const double ry = y + 0.5 - ay;
+  double low = INFINITY, high = -INFINITY;
+  const auto add = [&](double from, double to) {
+    low = std::min(low, from);
+    high = std::max(high, to);
+  };
+  // The round ends.
+  for (const double end : {0.0, 1.0}) {
+    const double off = ry - end * dy;
+    if (std::abs(off) <= radius) {
+      const double half = std::sqrt(radius * radius - off * off);
+      add(ax + end * dx - half, ax + end * dx + half);
+    }
+  }
+  // The band along the segment: within the radius of its line, between its ends.
+  const double length = std::hypot(dx, dy);
+  if (length > 0) {
+    double from = -INFINITY, to = INFINITY;
+    // Where lo <= k * x + c <= hi, x measured from a's column.
+    const auto within = [&](double k, double c, double lo, double hi) {
+      if (k == 0) {
+        if (c < lo || c > hi) from = INFINITY;
+        return;
+      }
+      const double x0 = (lo - c) / k, x1 = (hi - c) / k;
+      from = std::max(from, std::min(x0, x1));
+      to = std::min(to, std::max(x0, x1));
+    };
+    within(-dy, dx * ry, -radius * length, radius * length);
+    within(dx, dy * ry, 0, length * length);
+    if (from <= to) add(ax + from, ax + to);
+  }
+  if (low > high) return {};
+  return {static_cast<int>(std::floor(low)) - 1, static_cast<int>(std::ceil(high)) + 2};
 }
 
 QPen PenOf(const QColor& colour, int width) {
@@ -151,7 +216,6 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
   const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
   penMarks_.clear();
   brushMarks_.clear();
-  const int end = area.right() + 1 - origin.x();
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
   for (int top = area.top(); top <= area.bottom(); top += band) {
@@ -164,11 +228,18 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
     Draw(painter, shifted);
     for (int y = top; y < top + rows; ++y) {
       uchar* const row = bits + (y - shift.y()) * stride;
-      for (int x = NextMark(row, area.left() - shift.x(), end); x < end;
-           x = NextMark(row, x, end)) {
+      int first = area.left(), last = area.right() + 1;
+      if (figure.kind == CanvasFigure::Kind::Line) {
+        const Reach reach = LineReach(figure, y);
+        first = std::max(first, reach.first);
+        last = std::min(last, reach.last);
+      }
+      const int stop = last - shift.x();
+      for (int x = NextMark(row, first - shift.x(), stop); x < stop; x = NextMark(row, x, stop)) {
         const uchar mark = row[x];
         const int x0 = x;
-        while (x < end && row[x] == mark) row[x++] = 0;
+        x = RunEnd(row, x, stop, mark);
+        std::memset(row + x0, 0, x - x0);
         (mark == kPenMark ? penMarks_ : brushMarks_).push_back({y, x0 + shift.x(), x + shift.x()});
       }
     }
