@@ -196,30 +196,36 @@ void NotXorRepaint::FlipRows(QImage& pixels, int y, int end, const std::vector<Q
       top = last + 1;
     }
   };
-  // Close changes on a row are handed on together: each rectangle costs a request.
-  int joined0 = 0, joined1 = -1;
-  for (const Piece& piece : pieces_) {
+  // The pieces inside the region's rectangles, the same on every row of the block.
+  clipped_.clear();
+  for (const Piece& piece : pieces_)
     for (std::size_t k = band; k < region.size() && region[k].top() <= y; ++k) {
       const int x0 = std::max(piece.x0, region[k].left());
       const int x1 = std::min(piece.x1, region[k].right() + 1);
-      if (x0 >= x1) continue;
-      for (int r = y; r < end; ++r) {
-        // Between paints a second apart the rows leave the cache: ask for one a few rows on
-        // while this one is flipped, instead of waiting for each in turn.
-        if (r + kRowsAhead < end) __builtin_prefetch(row(r + kRowsAhead) + x0, 1);
-        QRgb* const p = row(r);
-        for (int x = x0; x < x1; ++x) p[x] ^= piece.mask;
-      }
-      if (joined1 >= 0 && x0 - joined1 <= kJoinGap) {
-        joined1 = x1;
-        continue;
-      }
-      if (joined1 >= 0) handOn(joined0, joined1);
-      joined0 = x0;
-      joined1 = x1;
+      if (x0 < x1) clipped_.push_back({x0, x1, piece.mask});
     }
+  if (clipped_.empty()) return;
+  for (int r = y; r < end; ++r) {
+    // Between paints a second apart the rows leave the cache: ask for one a few rows on
+    // while this one is flipped, instead of waiting for each in turn.
+    if (r + kRowsAhead < end)
+      for (const Piece& piece : clipped_) __builtin_prefetch(row(r + kRowsAhead) + piece.x0, 1);
+    QRgb* const p = row(r);
+    for (const Piece& piece : clipped_)
+      for (int x = piece.x0; x < piece.x1; ++x) p[x] ^= piece.mask;
   }
-  if (joined1 >= 0) handOn(joined0, joined1);
+  // Close changes on a row are handed on together: each rectangle costs a request.
+  int joined0 = clipped_.front().x0, joined1 = clipped_.front().x1;
+  for (const Piece& piece : clipped_) {
+    if (piece.x0 - joined1 <= kJoinGap) {
+      joined1 = std::max(joined1, piece.x1);
+      continue;
+    }
+    handOn(joined0, joined1);
+    joined0 = piece.x0;
+    joined1 = piece.x1;
+  }
+  handOn(joined0, joined1);
 }
 
 }  // namespace velmora::platform

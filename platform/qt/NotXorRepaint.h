@@ -71,6 +71,7 @@ class NotXorRepaint final {
   std::vector<Edge> edges_;
   std::vector<Piece> pieces_;
   std::vector<Piece> kept_;
+  std::vector<Piece> clipped_;
   // Changed rows, enough of them for CoverRects to cover all.
   std::vector<Span> changedRows_;
   int top_ = 0;
