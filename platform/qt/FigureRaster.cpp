@@ -62,52 +62,63 @@ int RunEnd(const uchar* row, int x, int end, uchar mark) {
   return x;
 }
 
-// The columns from `first` up to `last` on row y hold every pixel a line may cover there, with
-// a margin for Qt's rounding: the points within half the pen's width of the segment. Most of a
-// slanted line's box lies outside them.
+// The columns from `first` up to `last` on a row hold every pixel a line may cover there,
+// with a margin for Qt's rounding: the points within half the pen's width of the segment.
+// Most of a slanted line's box lies outside them.
 struct Reach {
   int first = 0;
   int last = 0;
 };
-Reach LineReach(const CanvasFigure& line, int y) {
-  constexpr double kMargin = 2.5;
-  const double radius = std::max(line.pen.Width, 1) / 2.0 + kMargin;
-  const double ax = line.a.x, ay = line.a.y, dx = line.b.x - ax, dy = line.b.y - ay;
-  const double ry = y + 0.5 - ay;
-  double low = INFINITY, high = -INFINITY;
-  const auto add = [&](double from, double to) {
-    low = std::min(low, from);
-    high = std::max(high, to);
-  };
-  // The round ends.
-  for (const double end : {0.0, 1.0}) {
-    const double off = ry - end * dy;
-    if (std::abs(off) <= radius) {
-      const double half = std::sqrt(radius * radius - off * off);
-      add(ax + end * dx - half, ax + end * dx + half);
-    }
-  }
-  // The band along the segment: within the radius of its line, between its ends.
-  const double length = std::hypot(dx, dy);
-  if (length > 0) {
-    double from = -INFINITY, to = INFINITY;
-    // Where lo <= k * x + c <= hi, x measured from a's column.
-    const auto within = [&](double k, double c, double lo, double hi) {
-      if (k == 0) {
-        if (c < lo || c > hi) from = INFINITY;
-        return;
-      }
-      const double x0 = (lo - c) / k, x1 = (hi - c) / k;
-      from = std::max(from, std::min(x0, x1));
-      to = std::min(to, std::max(x0, x1));
+class LineReach final {
+ public:
+  explicit LineReach(const CanvasFigure& line)
+      : radius_(std::max(line.pen.Width, 1) / 2.0 + kMargin),
+        ax_(line.a.x),
+        ay_(line.a.y),
+        dx_(line.b.x - ax_),
+        dy_(line.b.y - ay_),
+        length_(std::sqrt(dx_ * dx_ + dy_ * dy_)) {}
+
+  Reach OnRow(int y) const {
+    const double ry = y + 0.5 - ay_;
+    double low = INFINITY, high = -INFINITY;
+    const auto add = [&](double from, double to) {
+      low = std::min(low, from);
+      high = std::max(high, to);
     };
-    within(-dy, dx * ry, -radius * length, radius * length);
-    within(dx, dy * ry, 0, length * length);
-    if (from <= to) add(ax + from, ax + to);
+    // The round ends.
+    for (const double end : {0.0, 1.0}) {
+      const double off = ry - end * dy_;
+      if (std::abs(off) <= radius_) {
+        const double half = std::sqrt(radius_ * radius_ - off * off);
+        add(ax_ + end * dx_ - half, ax_ + end * dx_ + half);
+      }
+    }
+    // The band along the segment: within the radius of its line, between its ends.
+    if (length_ > 0) {
+      double from = -INFINITY, to = INFINITY;
+      // Where lo <= k * x + c <= hi, x measured from the line's first column.
+      const auto within = [&](double k, double c, double lo, double hi) {
+        if (k == 0) {
+          if (c < lo || c > hi) from = INFINITY;
+          return;
+        }
+        const double x0 = (lo - c) / k, x1 = (hi - c) / k;
+        from = std::max(from, std::min(x0, x1));
+        to = std::min(to, std::max(x0, x1));
+      };
+      within(-dy_, dx_ * ry, -radius_ * length_, radius_ * length_);
+      within(dx_, dy_ * ry, 0, length_ * length_);
+      if (from <= to) add(ax_ + from, ax_ + to);
+    }
+    if (low > high) return {};
+    return {static_cast<int>(std::floor(low)) - 1, static_cast<int>(std::ceil(high)) + 2};
   }
-  if (low > high) return {};
-  return {static_cast<int>(std::floor(low)) - 1, static_cast<int>(std::ceil(high)) + 2};
-}
+
+ private:
+  static constexpr double kMargin = 2.5;
+  double radius_, ax_, ay_, dx_, dy_, length_;
+};
 
 QPen PenOf(const QColor& colour, int width) {
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -218,6 +229,8 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
   brushMarks_.clear();
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
+  const std::optional<LineReach> reach =
+      figure.kind == CanvasFigure::Kind::Line ? std::optional(LineReach(figure)) : std::nullopt;
   for (int top = area.top(); top <= area.bottom(); top += band) {
     const int rows = std::min(band, area.bottom() + 1 - top);
     const QPoint shift(origin.x(), bandAtTop ? top : origin.y());
@@ -229,10 +242,10 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
     for (int y = top; y < top + rows; ++y) {
       uchar* const row = bits + (y - shift.y()) * stride;
       int first = area.left(), last = area.right() + 1;
-      if (figure.kind == CanvasFigure::Kind::Line) {
-        const Reach reach = LineReach(figure, y);
-        first = std::max(first, reach.first);
-        last = std::min(last, reach.last);
+      if (reach) {
+        const Reach columns = reach->OnRow(y);
+        first = std::max(first, columns.first);
+        last = std::min(last, columns.last);
       }
       const int stop = last - shift.x();
       for (int x = NextMark(row, first - shift.x(), stop); x < stop; x = NextMark(row, x, stop)) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "FixedFrameHints.h"
 #include "Forms.h"
@@ -42,9 +43,16 @@ FormHost::FormHost(TForm& form)
         // Handed to Qt as one region: each update call merges into the window's dirty region
         // afresh. No changed pixel lies under a visible control, but the rectangles that
         // cover them may reach over one, and Qt would paint the control again for nothing.
+        const QRegion drawable = DrawableRegion();
         QRegion region;
-        for (const QRect& r : rects) region += r;
-        update(region & DrawableRegion());
+        for (const QRect& r : rects) {
+          if (std::none_of(drawableHoles_.begin(), drawableHoles_.end(),
+                           [&](const QRect& hole) { return hole.intersects(r); }))
+            region += r;
+          else
+            region += drawable & r;
+        }
+        update(region);
       }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
