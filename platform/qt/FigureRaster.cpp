@@ -33,13 +33,20 @@ void Draw(QPainter& painter, const CanvasFigure& figure) {
       QRectF(figure.a.x, figure.a.y, figure.b.x - figure.a.x, figure.b.y - figure.a.y));
 }
 
-// The first marked pixel of the row from x on, or `end`: a line's box is mostly clear, and
+// Which of eight pixels read as one word is the first that is not zero.
+int FirstNonZero(std::uint64_t eight) {
+  return (std::endian::native == std::endian::little ? std::countr_zero(eight)
+                                                     : std::countl_zero(eight)) /
+         8;
+}
+
+// The first marked pixel of the row from x on, or `end`: a figure's box is mostly clear, and
 // eight clear pixels are passed over at a time.
 int NextMark(const uchar* row, int x, int end) {
   while (x + 8 <= end) {
     std::uint64_t eight;
     std::memcpy(&eight, row + x, sizeof eight);
-    if (eight) break;
+    if (eight) return x + FirstNonZero(eight);
     x += 8;
   }
   while (x < end && !row[x]) ++x;
@@ -52,10 +59,7 @@ int RunEnd(const uchar* row, int x, int end, uchar mark) {
   while (x + 8 <= end) {
     std::uint64_t eight;
     std::memcpy(&eight, row + x, sizeof eight);
-    if (const std::uint64_t other = eight ^ marks)
-      return x + (std::endian::native == std::endian::little ? std::countr_zero(other)
-                                                             : std::countl_zero(other)) /
-                     8;
+    if (const std::uint64_t other = eight ^ marks) return x + FirstNonZero(other);
     x += 8;
   }
   while (x < end && row[x] == mark) ++x;
@@ -112,7 +116,8 @@ class LineReach final {
       if (from <= to) add(ax_ + from, ax_ + to);
     }
     if (low > high) return {};
-    return {static_cast<int>(std::floor(low)) - 1, static_cast<int>(std::ceil(high)) + 2};
+    // Truncated, one column more either way than rounding outwards would give.
+    return {static_cast<int>(low) - 2, static_cast<int>(high) + 3};
   }
 
  private:
@@ -229,8 +234,10 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
   brushMarks_.clear();
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
-  const std::optional<LineReach> reach =
-      figure.kind == CanvasFigure::Kind::Line ? std::optional(LineReach(figure)) : std::nullopt;
+  // A straight side's box is its reach already.
+  const bool slanted = figure.kind == CanvasFigure::Kind::Line && figure.a.x != figure.b.x &&
+                       figure.a.y != figure.b.y;
+  const std::optional<LineReach> reach = slanted ? std::optional(LineReach(figure)) : std::nullopt;
   for (int top = area.top(); top <= area.bottom(); top += band) {
     const int rows = std::min(band, area.bottom() + 1 - top);
     const QPoint shift(origin.x(), bandAtTop ? top : origin.y());
