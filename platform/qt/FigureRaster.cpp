@@ -202,6 +202,8 @@ void FigureRaster::Trim() {
 }
 
 FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect area) {
+  penMarks_.clear();
+  brushMarks_.clear();
   if (figure.pen.Width <= 1) {
     // Qt steps a pen of one pixel from where the figure enters the device, so such a figure
     // is marked on a device that holds as much of it as the real one: a line that lies well
@@ -214,7 +216,26 @@ FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect
     Marks(painter, own, figure, area, device.topLeft(), false);
   } else {
     if (!maskPainter_) maskPainter_.emplace(&mask_);
-    Marks(*maskPainter_, mask_, figure, area, QPoint(0, 0), true);
+    // Between its round ends every row of an upright line is the same: Qt marks only the
+    // ends, and the row next to one stands for all between them.
+    const int endRows = 2 * figure.pen.Width + 5;
+    const bool upright = figure.kind == CanvasFigure::Kind::Line && figure.a.x == figure.b.x &&
+                         area == FigureBounds(figure) && area.height() > 2 * endRows;
+    if (upright) {
+      Marks(*maskPainter_, mask_, figure, QRect(area.topLeft(), QSize(area.width(), endRows)),
+            QPoint(0, 0), true);
+      const int middle = area.top() + endRows - 1;
+      const auto first = std::find_if(penMarks_.begin(), penMarks_.end(),
+                                      [&](const Span& s) { return s.y == middle; });
+      const std::vector<Span> row(first, penMarks_.end());
+      for (int y = middle + 1; y < area.bottom() + 1 - endRows; ++y)
+        for (const Span& s : row) penMarks_.push_back({y, s.x0, s.x1});
+      Marks(*maskPainter_, mask_, figure,
+            QRect(QPoint(area.left(), area.bottom() + 1 - endRows), area.bottomRight()),
+            QPoint(0, 0), true);
+    } else {
+      Marks(*maskPainter_, mask_, figure, area, QPoint(0, 0), true);
+    }
   }
   // Kept for as long as the figure may be drawn again, so no larger than it needs to be.
   return {PackedSpans(penMarks_), PackedSpans(brushMarks_)};
@@ -230,8 +251,6 @@ void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& fi
                        : QBrush(Qt::NoBrush));
   // In bands of rows, for the pool of threads.
   const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
-  penMarks_.clear();
-  brushMarks_.clear();
   uchar* const bits = mask.bits();
   const qsizetype stride = mask.bytesPerLine();
   // A straight side's box is its reach already.

@@ -58,7 +58,7 @@ class FigureRaster final {
     std::size_t operator()(const Key& key) const;
   };
   Coverage Rasterise(const CanvasFigure& figure, QRect area);
-  // Qt's pixels of the figure inside the area, into the marks' scratch, drawn band by band of
+  // Qt's pixels of the figure inside the area, added to the marks' scratch, drawn band by band of
   // rows into the mask, which is clear before and after. The mask's top left is the device's
   // `origin`, or with `bandAtTop` each band's top row is the mask's. `painter` is active on
   // the mask.

@@ -119,6 +119,37 @@ TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
   }
 }
 
+// Upright and level lines of every pen width and many lengths, inside the device and reaching
+// off it, as a border's sides and hands at the hours are: their pixels must be Qt's.
+TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
+  std::mt19937 random(20261220);
+  const QSize size(371, 370);
+  const QRegion clip(0, 0, size.width(), size.height());
+  QImage cached = Ground(random, size);
+  QImage reference = cached;
+  ImageSurface surface(cached, clip);
+  int drawn = 0;
+  for (int width = 2; width <= 12; ++width)
+    for (const int length : {0, 1, 2, 5, 29, 30, 31, 60, 89, 90, 91, 100, 179, 180, 181, 340, 380})
+      for (const int from : {-8, 0, 3, 10, 150}) {
+        TPen pen;
+        pen.Width = width;
+        pen.Color = RGB(random() % 256, random() % 256, random() % 256);
+        pen.Mode = drawn % 2 ? pmNotXor : pmCopy;
+        const int across = 5 + static_cast<int>(random() % 360);
+        for (const CanvasFigure& line :
+             {CanvasFigure::LineOf({across, from}, {across, from + length}, pen),
+              CanvasFigure::LineOf({across, from + length}, {across, from}, pen),
+              CanvasFigure::LineOf({from, across}, {from + length, across}, pen)}) {
+          surface.Draw(line);
+          PaintFigure(reference, line, clip);
+          ASSERT_EQ(cached, reference) << "width " << width << " from " << line.a.x << ","
+                                       << line.a.y << " to " << line.b.x << "," << line.b.y;
+          ++drawn;
+        }
+      }
+}
+
 // What a surface hands on for each figure drawn covers every changed span, inside the clip,
 // without overlaps: the first time a figure is drawn, when its rectangles are worked out, and
 // again, when they come from its coverage.
