@@ -53,6 +53,20 @@ CanvasFigure RandomFigure(std::mt19937& random, QSize size) {
   return figure;
 }
 
+// A window's worth of ground drawn on through the cached coverage, beside the same drawn by
+// Qt's painter.
+struct BesideQt {
+  explicit BesideQt(std::mt19937& random) : cached(Ground(random, QSize(371, 370))) {}
+  void Draw(const CanvasFigure& figure) {
+    surface.Draw(figure);
+    PaintFigure(reference, figure, clip);
+  }
+  QImage cached;
+  QImage reference = cached;
+  QRegion clip{cached.rect()};
+  ImageSurface surface{cached, clip};
+};
+
 // The cached coverage must set exactly the pixels Qt's own drawing sets, over any ground,
 // clipped to any region, the first time a figure is drawn and every time after: lines and
 // ellipses of every pen width, both modes, boxes either way round, reaching off the image.
@@ -87,11 +101,7 @@ TEST(Coverage, DrawsWhatQtDraws) {
 // start to matter, their pixels must be Qt's.
 TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
   std::mt19937 random(20261219);
-  const QSize size(371, 370);
-  const QRegion clip(0, 0, size.width(), size.height());
-  QImage cached = Ground(random, size);
-  QImage reference = cached;
-  ImageSurface surface(cached, clip);
+  BesideQt window(random);
   TPen pen;
   pen.Width = 1;
   pen.Color = clYellow;
@@ -103,7 +113,8 @@ TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
     lines.push_back(CanvasFigure::LineOf({185, 185}, end, pen));
   }
   for (int inset = -2; inset <= 5; ++inset) {
-    const int right = size.width() - 1 - inset, bottom = size.height() - 1 - inset;
+    const int right = window.cached.width() - 1 - inset,
+              bottom = window.cached.height() - 1 - inset;
     lines.push_back(CanvasFigure::LineOf({inset, inset}, {right, 40}, pen));
     lines.push_back(CanvasFigure::LineOf({inset, bottom}, {60, inset}, pen));
     lines.push_back(CanvasFigure::LineOf({right, inset}, {right - 3, bottom}, pen));
@@ -112,10 +123,9 @@ TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     CanvasFigure line = lines[i];
     line.pen.Mode = i % 2 ? pmNotXor : pmCopy;
-    surface.Draw(line);
-    PaintFigure(reference, line, clip);
-    ASSERT_EQ(cached, reference) << "line " << i << " from " << line.a.x << "," << line.a.y
-                                 << " to " << line.b.x << "," << line.b.y;
+    window.Draw(line);
+    ASSERT_EQ(window.cached, window.reference) << "line " << i << " from " << line.a.x << ","
+                                               << line.a.y << " to " << line.b.x << "," << line.b.y;
   }
 }
 
@@ -123,11 +133,7 @@ TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
 // off it, as a border's sides and hands at the hours are: their pixels must be Qt's.
 TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
   std::mt19937 random(20261220);
-  const QSize size(371, 370);
-  const QRegion clip(0, 0, size.width(), size.height());
-  QImage cached = Ground(random, size);
-  QImage reference = cached;
-  ImageSurface surface(cached, clip);
+  BesideQt window(random);
   int drawn = 0;
   for (int width = 2; width <= 12; ++width)
     for (const int length : {0, 1, 2, 5, 29, 30, 31, 60, 89, 90, 91, 100, 179, 180, 181, 340, 380})
@@ -141,10 +147,10 @@ TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
              {CanvasFigure::LineOf({across, from}, {across, from + length}, pen),
               CanvasFigure::LineOf({across, from + length}, {across, from}, pen),
               CanvasFigure::LineOf({from, across}, {from + length, across}, pen)}) {
-          surface.Draw(line);
-          PaintFigure(reference, line, clip);
-          ASSERT_EQ(cached, reference) << "width " << width << " from " << line.a.x << ","
-                                       << line.a.y << " to " << line.b.x << "," << line.b.y;
+          window.Draw(line);
+          ASSERT_EQ(window.cached, window.reference)
+              << "width " << width << " from " << line.a.x << "," << line.a.y << " to " << line.b.x
+              << "," << line.b.y;
           ++drawn;
         }
       }
