@@ -43,6 +43,7 @@ FormHost::FormHost(TForm& form)
         // Handed to Qt as one region: each update call merges into the window's dirty region
         // afresh. No changed pixel lies under a visible control, but the rectangles that
         // cover them may reach over one, and Qt would paint the control again for nothing.
+        // DrawableRegion keeps the holes it is made from up to date.
         const QRegion drawable = DrawableRegion();
         QRegion region;
         for (const QRect& r : rects) {

@@ -53,6 +53,11 @@ CanvasFigure RandomFigure(std::mt19937& random, QSize size) {
   return figure;
 }
 
+// The whole image less two holes, as controls leave in a window.
+QRegion Holed(QSize size) {
+  return QRegion(0, 0, size.width(), size.height()) - QRect(50, 40, 20, 20) - QRect(5, 10, 100, 12);
+}
+
 // A window's worth of ground drawn on through the cached coverage, beside the same drawn by
 // Qt's painter.
 struct BesideQt {
@@ -73,9 +78,7 @@ struct BesideQt {
 TEST(Coverage, DrawsWhatQtDraws) {
   std::mt19937 random(20261218);
   const QSize size(120, 90);
-  QRegion clip(0, 0, size.width(), size.height());
-  clip -= QRect(50, 40, 20, 20);
-  clip -= QRect(5, 10, 100, 12);
+  const QRegion clip = Holed(size);
   QImage cached = Ground(random, size);
   QImage reference = cached;
   ImageSurface surface(cached, clip);
@@ -162,9 +165,7 @@ TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
 TEST(Coverage, TouchedRectanglesCoverTheChangedSpansInsideTheClip) {
   std::mt19937 random(1912);
   const QSize size(120, 90);
-  QRegion clip(0, 0, size.width(), size.height());
-  clip -= QRect(50, 40, 20, 20);
-  clip -= QRect(5, 10, 100, 12);
+  const QRegion clip = Holed(size);
   QImage image = Ground(random, size);
   FigureRaster raster;
   int handed = 0;
