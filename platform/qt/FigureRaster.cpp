@@ -181,6 +181,7 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
                    QImage::Format_Grayscale8);
     mask_.fill(0);
     cache_.clear();
+    straightEnds_.clear();
     spansHeld_ = 0;
   }
   const Key key{static_cast<int>(figure.kind),
@@ -198,6 +199,7 @@ FigureRaster::Coverage& FigureRaster::Of(const CanvasFigure& figure, QSize devic
 void FigureRaster::Trim() {
   if (spansHeld_ <= kMaxSpansHeld) return;
   cache_.clear();
+  straightEnds_.clear();
   spansHeld_ = 0;
 }
 
@@ -216,29 +218,71 @@ FigureRaster::Coverage FigureRaster::Rasterise(const CanvasFigure& figure, QRect
     Marks(painter, own, figure, area, device.topLeft(), false);
   } else {
     if (!maskPainter_) maskPainter_.emplace(&mask_);
-    // Between its round ends every row of an upright line is the same: Qt marks only the
-    // ends, and the row next to one stands for all between them.
-    const int endRows = 2 * figure.pen.Width + 5;
-    const bool upright = figure.kind == CanvasFigure::Kind::Line && figure.a.x == figure.b.x &&
-                         area == FigureBounds(figure) && area.height() > 2 * endRows;
-    if (upright) {
-      Marks(*maskPainter_, mask_, figure, QRect(area.topLeft(), QSize(area.width(), endRows)),
-            QPoint(0, 0), true);
-      const int middle = area.top() + endRows - 1;
-      const auto first = std::find_if(penMarks_.begin(), penMarks_.end(),
-                                      [&](const Span& s) { return s.y == middle; });
-      const std::vector<Span> row(first, penMarks_.end());
-      for (int y = middle + 1; y < area.bottom() + 1 - endRows; ++y)
-        for (const Span& s : row) penMarks_.push_back({y, s.x0, s.x1});
-      Marks(*maskPainter_, mask_, figure,
-            QRect(QPoint(area.left(), area.bottom() + 1 - endRows), area.bottomRight()),
-            QPoint(0, 0), true);
-    } else {
+    if (!StraightFromEnds(figure, area))
       Marks(*maskPainter_, mask_, figure, area, QPoint(0, 0), true);
-    }
   }
   // Kept for as long as the figure may be drawn again, so no larger than it needs to be.
   return {PackedSpans(penMarks_), PackedSpans(brushMarks_)};
+}
+
+bool FigureRaster::StraightFromEnds(const CanvasFigure& figure, QRect area) {
+  const bool upright = figure.a.x == figure.b.x, level = figure.a.y == figure.b.y;
+  if (figure.kind != CanvasFigure::Kind::Line || upright == level || area != FigureBounds(figure))
+    return false;
+  // The rows (or columns) at each end of the box that a round end may reach, with a margin.
+  const int width = figure.pen.Width, ends = 2 * width + 5;
+  if ((upright ? area.height() : area.width()) <= 2 * ends) return false;
+  const bool forwards = upright ? figure.b.y > figure.a.y : figure.b.x > figure.a.x;
+  auto known = std::find_if(straightEnds_.begin(), straightEnds_.end(), [&](const StraightEnds& e) {
+    return e.upright == upright && e.forwards == forwards && e.width == width;
+  });
+  if (known == straightEnds_.end()) {
+    // The shortest line whose ends keep apart, drawn from this one's start: its box, one row or
+    // column longer than the two ends, lies inside this one's.
+    const int length = 2 * ends - 2 * (width + 2);
+    const int step = forwards ? length : -length;
+    CanvasFigure shortest = figure;
+    shortest.b =
+        upright ? TPoint{figure.a.x, figure.a.y + step} : TPoint{figure.a.x + step, figure.a.y};
+    const QRect box = FigureBounds(shortest);
+    const std::size_t first = penMarks_.size();
+    Marks(*maskPainter_, mask_, shortest, box, QPoint(0, 0), true);
+    StraightEnds made{upright, forwards, width, box.size(), true, {}};
+    int lastRow = -1;
+    for (auto s = penMarks_.begin() + first; s != penMarks_.end(); ++s) {
+      made.spans.push_back({s->y - box.top(), s->x0 - box.left(), s->x1 - box.left()});
+      const Span& r = made.spans.back();
+      made.oneRunEachRow =
+          made.oneRunEachRow && r.y != lastRow && r.x0 < ends && r.x1 > box.width() - ends;
+      lastRow = r.y;
+    }
+    penMarks_.resize(first);
+    known = straightEnds_.insert(straightEnds_.end(), std::move(made));
+  }
+  const StraightEnds& made = *known;
+  if (upright) {
+    // The first end's rows, the last of them again down to the last end, and the last end's.
+    const int middle = ends - 1, lastEnd = made.box.height() - ends;
+    for (const Span& s : made.spans)
+      if (s.y < ends)
+        penMarks_.push_back({area.top() + s.y, area.left() + s.x0, area.left() + s.x1});
+    const auto row = std::equal_range(made.spans.begin(), made.spans.end(), Span{middle, 0, 0},
+                                      [](const Span& l, const Span& r) { return l.y < r.y; });
+    for (int y = area.top() + ends; y < area.bottom() + 1 - ends; ++y)
+      for (auto s = row.first; s != row.second; ++s)
+        penMarks_.push_back({y, area.left() + s->x0, area.left() + s->x1});
+    for (const Span& s : made.spans)
+      if (s.y >= lastEnd)
+        penMarks_.push_back(
+            {area.bottom() + 1 - made.box.height() + s.y, area.left() + s.x0, area.left() + s.x1});
+    return true;
+  }
+  if (!made.oneRunEachRow) return false;
+  // Each row's run starts where the first end says and stops where the last end says.
+  const int stretch = area.width() - made.box.width();
+  for (const Span& s : made.spans)
+    penMarks_.push_back({area.top() + s.y, area.left() + s.x0, area.left() + s.x1 + stretch});
+  return true;
 }
 
 void FigureRaster::Marks(QPainter& painter, QImage& mask, const CanvasFigure& figure, QRect area,

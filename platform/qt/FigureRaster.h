@@ -58,6 +58,11 @@ class FigureRaster final {
     std::size_t operator()(const Key& key) const;
   };
   Coverage Rasterise(const CanvasFigure& figure, QRect area);
+  // An upright or level line, well inside the device, from the round ends of one like it: such
+  // a line is its two ends with the row (upright) or the run (level) between them repeated,
+  // and its ends are the same wherever it lies and however long it is. Adds its spans to the
+  // pen's scratch, or says it is not such a line.
+  bool StraightFromEnds(const CanvasFigure& figure, QRect area);
   // Qt's pixels of the figure inside the area, added to the marks' scratch, drawn band by band of
   // rows into the mask, which is clear before and after. The mask's top left is the device's
   // `origin`, or with `bandAtTop` each band's top row is the mask's. `painter` is active on
@@ -77,6 +82,19 @@ class FigureRaster final {
   // Looked up several times a paint, a second after the last: a tree's nodes leave the cache
   // between paints, and each level of one costs a wait for memory.
   std::unordered_map<Key, Coverage, KeyHash> cache_;
+  // The ends of a short straight line of each pen width, way and direction, as its box's
+  // spans relative to the box: Qt draws them once, not again for each new border side.
+  struct StraightEnds {
+    bool upright = false;
+    bool forwards = false;
+    int width = 0;
+    QSize box;
+    // Whether every row holds at most one run, starting within the first end and stopping
+    // within the last: a level line's rows are then known from its ends alone.
+    bool oneRunEachRow = true;
+    std::vector<Span> spans;
+  };
+  std::vector<StraightEnds> straightEnds_;
   std::size_t spansHeld_ = 0;
 };
 

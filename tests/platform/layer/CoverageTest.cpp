@@ -149,7 +149,8 @@ TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
         for (const CanvasFigure& line :
              {CanvasFigure::LineOf({across, from}, {across, from + length}, pen),
               CanvasFigure::LineOf({across, from + length}, {across, from}, pen),
-              CanvasFigure::LineOf({from, across}, {from + length, across}, pen)}) {
+              CanvasFigure::LineOf({from, across}, {from + length, across}, pen),
+              CanvasFigure::LineOf({from + length, across}, {from, across}, pen)}) {
           window.Draw(line);
           ASSERT_EQ(window.cached, window.reference)
               << "width " << width << " from " << line.a.x << "," << line.a.y << " to " << line.b.x
