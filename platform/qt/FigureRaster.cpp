@@ -66,9 +66,9 @@ int RunEnd(const uchar* row, int x, int end, uchar mark) {
   return x;
 }
 
-// The columns from `first` up to `last` on a row hold every pixel a line may cover there,
-// with a margin for Qt's rounding: the points within half the pen's width of the segment.
-// Most of a slanted line's box lies outside them.
+// The columns from `first` up to `last` on a row hold every pixel a slanted line may cover
+// there, with a margin for Qt's rounding: the points within half the pen's width of the
+// segment. Most of such a line's box lies outside them.
 struct Reach {
   int first = 0;
   int last = 0;
@@ -80,8 +80,17 @@ class LineReach final {
         ax_(line.a.x),
         ay_(line.a.y),
         dx_(line.b.x - ax_),
-        dy_(line.b.y - ay_),
-        length_(std::sqrt(dx_ * dx_ + dy_ * dy_)) {}
+        dy_(line.b.y - ay_) {
+    // Along the segment the reach's sides move by a fixed step a row: within the radius of its
+    // line, and between the lines through its ends square to it.
+    const double length = std::sqrt(dx_ * dx_ + dy_ * dy_);
+    sideStep_ = dx_ / dy_;
+    sideHalf_ = std::abs(radius_ * length / dy_);
+    endStep_ = -dy_ / dx_;
+    const double far = length * length / dx_;
+    endLow_ = std::min(0.0, far);
+    endHigh_ = std::max(0.0, far);
+  }
 
   Reach OnRow(int y) const {
     const double ry = y + 0.5 - ay_;
@@ -98,23 +107,11 @@ class LineReach final {
         add(ax_ + end * dx_ - half, ax_ + end * dx_ + half);
       }
     }
-    // The band along the segment: within the radius of its line, between its ends.
-    if (length_ > 0) {
-      double from = -INFINITY, to = INFINITY;
-      // Where lo <= k * x + c <= hi, x measured from the line's first column.
-      const auto within = [&](double k, double c, double lo, double hi) {
-        if (k == 0) {
-          if (c < lo || c > hi) from = INFINITY;
-          return;
-        }
-        const double x0 = (lo - c) / k, x1 = (hi - c) / k;
-        from = std::max(from, std::min(x0, x1));
-        to = std::min(to, std::max(x0, x1));
-      };
-      within(-dy_, dx_ * ry, -radius_ * length_, radius_ * length_);
-      within(dx_, dy_ * ry, 0, length_ * length_);
-      if (from <= to) add(ax_ + from, ax_ + to);
-    }
+    // The band along the segment, measured from the line's first column.
+    const double side = sideStep_ * ry, end = endStep_ * ry;
+    const double from = std::max(side - sideHalf_, end + endLow_);
+    const double to = std::min(side + sideHalf_, end + endHigh_);
+    if (from <= to) add(ax_ + from, ax_ + to);
     if (low > high) return {};
     // Truncated, one column more either way than rounding outwards would give.
     return {static_cast<int>(low) - 2, static_cast<int>(high) + 3};
@@ -122,7 +119,8 @@ class LineReach final {
 
  private:
   static constexpr double kMargin = 2.5;
-  double radius_, ax_, ay_, dx_, dy_, length_;
+  double radius_, ax_, ay_, dx_, dy_;
+  double sideStep_ = 0, sideHalf_ = 0, endStep_ = 0, endLow_ = 0, endHigh_ = 0;
 };
 
 QPen PenOf(const QColor& colour, int width) {
