@@ -59,12 +59,17 @@ std::vector<QRect> CoverRects(std::vector<Span> spans) {
     for (const Span& s : spans) byBand[next[s.y / kBandRows - first]++] = s;
     spans.swap(byBand);
   }
-  // Each band sorted by column.
+  // Each band sorted by column. A line's spans are in order already, or in reverse order where
+  // it runs to the left, which sorting would take longest over.
+  const auto byColumn = [](const Span& l, const Span& r) { return l.x0 < r.x0; };
   for (auto band = spans.begin(); band != spans.end();) {
     const int b = band->y / kBandRows;
     const auto end =
         std::find_if(band, spans.end(), [b](const Span& s) { return s.y / kBandRows != b; });
-    std::sort(band, end, [](const Span& l, const Span& r) { return l.x0 < r.x0; });
+    if (std::is_sorted(band, end, [&](const Span& l, const Span& r) { return byColumn(r, l); }))
+      std::reverse(band, end);
+    else
+      std::sort(band, end, byColumn);
     band = end;
   }
   std::vector<QRect> rects;
