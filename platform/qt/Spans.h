@@ -44,7 +44,16 @@ void ClipSpans(const SpanRange& spans, const std::vector<QRect>& clip, std::vect
   // row: keep the first band that can still hold a span.
   std::size_t band = 0;
   int lastY = INT_MIN;
+  // The rectangle that held the last span whole: a line's next span mostly lies in it too, and
+  // no other rectangle can then hold any of it.
+  const QRect* holder = nullptr;
   for (const Span s : spans) {
+    if (holder && s.x0 < s.x1 && s.y >= holder->top() && s.y <= holder->bottom() &&
+        s.x0 >= holder->left() && s.x1 <= holder->right() + 1) {
+      inside.push_back(s);
+      continue;
+    }
+    holder = nullptr;
     if (s.y < lastY) band = 0;
     lastY = s.y;
     while (band < clip.size() && clip[band].bottom() < s.y) ++band;
@@ -53,6 +62,7 @@ void ClipSpans(const SpanRange& spans, const std::vector<QRect>& clip, std::vect
       if (r.bottom() < s.y) continue;
       const int x0 = std::max(s.x0, r.left()), x1 = std::min(s.x1, r.right() + 1);
       if (x0 < x1) inside.push_back({s.y, x0, x1});
+      if (x0 == s.x0 && x1 == s.x1) holder = &r;
     }
   }
 }
