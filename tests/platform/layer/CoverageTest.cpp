@@ -133,12 +133,13 @@ TEST(Coverage, OnePixelLinesDrawWhatQtDraws) {
 }
 
 // Upright and level lines of every pen width and many lengths, inside the device and reaching
-// off it, as a border's sides and hands at the hours are: their pixels must be Qt's.
+// off it, as a border's sides and hands at the hours are, at one, two and three device pixels
+// a logical one: their pixels must be Qt's.
 TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
   std::mt19937 random(20261220);
   BesideQt window(random);
   int drawn = 0;
-  for (int width = 2; width <= 12; ++width)
+  for (const int width : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 30})
     for (const int length : {0, 1, 2, 5, 29, 30, 31, 60, 89, 90, 91, 100, 179, 180, 181, 340, 380})
       for (const int from : {-8, 0, 3, 10, 150}) {
         TPen pen;
