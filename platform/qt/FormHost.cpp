@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 
+#include "FirstExpose.h"
 #include "FixedFrameHints.h"
 #include "Forms.h"
 #include "IconFile.h"
@@ -67,7 +70,17 @@ void FormHost::SetTitle(const String& title) { setWindowTitle(QString::fromStdSt
 void FormHost::SetHint(const String& hint) { setToolTip(QString::fromStdString(hint)); }
 
 void FormHost::SetIcon(const String& resource) {
-  setWindowIcon(IconFromFile(QString::fromStdString(resource)));
+  iconFile_ = QString::fromStdString(resource);
+  if (windowHandle() && windowHandle()->isExposed()) {
+    setWindowIcon(IconFromFile(iconFile_));
+    return;
+  }
+  // The window's own picture at once. The other sizes, for larger task bars and switchers,
+  // take most of a millisecond to read, which the first picture need not wait for.
+  setWindowIcon(IconFromFileAlone(iconFile_));
+  AfterTheFirstExpose([host = QPointer<FormHost>(this), file = iconFile_] {
+    if (host && host->iconFile_ == file) host->setWindowIcon(IconFromFile(file));
+  });
 }
 
 void FormHost::FixFrame() {

@@ -68,6 +68,8 @@ class FormHost final : public QWidget, public FormWindow {
   mutable QRegion drawable_;
   mutable QSize drawableSize_;
   bool leftPressed_ = false;
+  // The icon file last given, whose other sizes follow the first picture.
+  QString iconFile_;
 };
 
 // The host of a form's window, for the backend's own use.

@@ -61,10 +61,13 @@ QImage ReadInItsNamedFormat(const QString& path) {
 
 namespace velmora::platform {
 
-QIcon IconFromFile(const QString& path) {
+QIcon IconFromFileAlone(const QString& path) {
   const QImage image = ReadInItsNamedFormat(path);
-  if (image.isNull()) return QIcon(path);
-  QIcon icon(QPixmap::fromImage(image));
+  return image.isNull() ? QIcon(path) : QIcon(QPixmap::fromImage(image));
+}
+
+QIcon IconFromFile(const QString& path) {
+  QIcon icon = IconFromFileAlone(path);
   const QFileInfo file(path);
   const QDir otherSizes(file.path() + QLatin1Char('/') + file.completeBaseName());
   for (const QFileInfo& size : otherSizes.entryInfoList(QDir::Files, QDir::Name)) {

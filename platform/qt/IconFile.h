@@ -12,5 +12,7 @@ namespace velmora::platform {
 // file, so that the desktop picks the size it shows: NAME.xpm with NAME/16.png, NAME/48.png
 // and so on.
 QIcon IconFromFile(const QString& path);
+// The file's own picture only, without the other sizes beside it.
+QIcon IconFromFileAlone(const QString& path);
 
 }  // namespace velmora::platform
