@@ -142,16 +142,38 @@ QRect FigureBounds(const CanvasFigure& figure) {
       .adjusted(-margin, -margin, margin, margin);
 }
 
-void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip) {
-  QPainter painter(&image);
-  painter.setClipRegion(clip);
+namespace {
+
+void SetUpFor(QPainter& painter, const CanvasFigure& figure) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setCompositionMode(figure.pen.Mode == pmNotXor
                                  ? QPainter::RasterOp_NotSourceXorDestination
                                  : QPainter::CompositionMode_Source);
   painter.setPen(PenOf(ToQColor(figure.pen.Color), figure.pen.Width));
   if (figure.kind == CanvasFigure::Kind::Ellipse) painter.setBrush(ToQColor(figure.brush));
+}
+
+}  // namespace
+
+void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip) {
+  QPainter painter(&image);
+  painter.setClipRegion(clip);
+  SetUpFor(painter, figure);
   Draw(painter, figure);
+}
+
+void PaintFigureInBands(QImage& image, const CanvasFigure& figure, const QRegion& clip) {
+  const QRect area = FigureBounds(figure) & image.rect();
+  const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
+  QPainter painter(&image);
+  SetUpFor(painter, figure);
+  for (int top = area.top(); top <= area.bottom(); top += band) {
+    const QRegion inBand =
+        clip & QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top));
+    if (inBand.isEmpty()) continue;
+    painter.setClipRegion(inBand);
+    Draw(painter, figure);
+  }
 }
 
 const std::vector<QRect>& FigureRaster::Coverage::Cover() {

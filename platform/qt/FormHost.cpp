@@ -75,9 +75,10 @@ void FormHost::SetIcon(const String& resource) {
     setWindowIcon(IconFromFile(iconFile_));
     return;
   }
-  // The window's own picture at once. The other sizes, for larger task bars and switchers,
-  // take most of a millisecond to read, which the first picture need not wait for.
-  setWindowIcon(IconFromFileAlone(iconFile_));
+  // The sizes a title bar shows at once. The larger ones, for switchers and docks, take most
+  // of a millisecond to read, which the first picture need not wait for.
+  constexpr int kTitleBarLargest = 32;
+  setWindowIcon(IconFromFile(iconFile_, kTitleBarLargest));
   AfterTheFirstExpose([host = QPointer<FormHost>(this), file = iconFile_] {
     if (host && host->iconFile_ == file) host->setWindowIcon(IconFromFile(file));
   });

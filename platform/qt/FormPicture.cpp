@@ -254,8 +254,14 @@ void FormPicture::EndPaint(const QRegion& region, std::vector<CanvasFigure> figu
   constexpr std::size_t kKeptSaved = 16384;
   if (paint_.saved.capacity() > kKeptSaved) std::vector<QRgb>().swap(paint_.saved);
   if (std::all_of(figures.begin(), figures.end(), FigureRaster::Covers)) {
-    if (!samePaint && sameGround && paint_.rewrites.empty() &&
-        NotXorRepaint::Applies(shown_, figures)) {
+    if (!paint_.putBack) {
+      // Nothing but the ground yet, as at the first paint: there is nothing to compare, and
+      // Qt's painter draws the figures as their coverage would, which waits until a later
+      // paint asks for it.
+      for (const CanvasFigure& figure : figures) PaintFigureInBands(pixels_, figure, region);
+      scratch_.changedRects = figures.empty() ? std::vector<QRect>() : paint_.rects;
+    } else if (!samePaint && sameGround && paint_.rewrites.empty() &&
+               NotXorRepaint::Applies(shown_, figures)) {
       scratch_.changedRects.clear();
       notXorRepaint_.Write(pixels_, raster_, shown_, figures, paint_.rects, scratch_.changedRects);
     } else {

@@ -61,16 +61,15 @@ QImage ReadInItsNamedFormat(const QString& path) {
 
 namespace velmora::platform {
 
-QIcon IconFromFileAlone(const QString& path) {
+QIcon IconFromFile(const QString& path, int largest) {
   const QImage image = ReadInItsNamedFormat(path);
-  return image.isNull() ? QIcon(path) : QIcon(QPixmap::fromImage(image));
-}
-
-QIcon IconFromFile(const QString& path) {
-  QIcon icon = IconFromFileAlone(path);
+  if (image.isNull()) return QIcon(path);
+  QIcon icon(QPixmap::fromImage(image));
   const QFileInfo file(path);
   const QDir otherSizes(file.path() + QLatin1Char('/') + file.completeBaseName());
   for (const QFileInfo& size : otherSizes.entryInfoList(QDir::Files, QDir::Name)) {
+    bool named = false;
+    if (const int side = size.completeBaseName().toInt(&named); named && side > largest) continue;
     const QImage sized = ReadInItsNamedFormat(size.filePath());
     if (!sized.isNull()) icon.addPixmap(QPixmap::fromImage(sized));
   }

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <limits>
 
 namespace velmora::platform {
 
@@ -10,9 +11,7 @@ namespace velmora::platform {
 // XPM reader, as even a reader told the format lists the plugins first. Other files are
 // still guessed at. Other sizes of the same icon may stand in a folder named after the
 // file, so that the desktop picks the size it shows: NAME.xpm with NAME/16.png, NAME/48.png
-// and so on.
-QIcon IconFromFile(const QString& path);
-// The file's own picture only, without the other sizes beside it.
-QIcon IconFromFileAlone(const QString& path);
+// and so on. Those larger than `largest` pixels are left out.
+QIcon IconFromFile(const QString& path, int largest = std::numeric_limits<int>::max());
 
 }  // namespace velmora::platform

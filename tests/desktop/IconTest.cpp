@@ -202,6 +202,15 @@ TEST_P(IconTest, IsOfferedToTheWindowWithTheOtherSizesOfItsDrawing) {
             Rendering(GetParam().name, 64));
 }
 
+// What a title bar shows is read at once, the larger sizes later.
+TEST_P(IconTest, LeavesOutTheSizesAboveTheLargestAskedFor) {
+  const QIcon icon = IconFromFile(QString::fromLatin1(GetParam().path), 32);
+  QList<QSize> sizes = icon.availableSizes();
+  std::sort(sizes.begin(), sizes.end(),
+            [](const QSize& l, const QSize& r) { return l.width() < r.width(); });
+  EXPECT_EQ(sizes, (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32)}));
+}
+
 TEST(WindowIconTest, AnIconWithoutOtherSizesHasItsOne) {
   const QIcon icon = IconFromFile(QStringLiteral(":/velmora/MAINICON/16.png"));
   EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});

@@ -15,6 +15,6 @@ icon_sizes() {
   xprop -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' '
 }
 every_size() { [[ $(icon_sizes) == "16x16 24x24 32x32 48x48 64x64 128x128 " ]]; }
-# The sizes beside the window's own come once its first picture is shown.
+# The sizes larger than a title bar shows come once its first picture is shown.
 wait_until every_size || fail "the window's icon sizes are '$(icon_sizes)'"
 echo "window icon at $(icon_sizes)"

@@ -21,6 +21,7 @@ using velmora::platform::ImageSurface;
 using velmora::platform::NotXorSpans;
 using velmora::platform::PackedSpans;
 using velmora::platform::PaintFigure;
+using velmora::platform::PaintFigureInBands;
 using velmora::platform::Range;
 using velmora::platform::Span;
 using velmora::platform::Stroke;
@@ -159,6 +160,39 @@ TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
           ++drawn;
         }
       }
+}
+
+// Drawn band by band, as a first paint draws on a picture that is all ground, a figure sets
+// the pixels Qt's painter sets in one go: figures of any kind, width and mode across a
+// window's worth of rows, clipped to a region with holes, and one-pixel hands.
+TEST(Coverage, PaintedInBandsIsWhatQtPaints) {
+  std::mt19937 random(20261221);
+  const QSize size(371, 370);
+  const QRegion clip = Holed(size);
+  QImage banded = Ground(random, size);
+  QImage reference = banded;
+  std::vector<CanvasFigure> figures;
+  for (int i = 0; i < 300; ++i) figures.push_back(RandomFigure(random, size));
+  TPen pen;
+  pen.Width = 1;
+  pen.Mode = pmNotXor;
+  for (int step = 0; step < 60; ++step) {
+    const double angle = step * M_PI / 30;
+    figures.push_back(
+        CanvasFigure::LineOf({185, 185},
+                             {185 + static_cast<int>(std::lround(175 * std::sin(angle))),
+                              185 - static_cast<int>(std::lround(175 * std::cos(angle)))},
+                             pen));
+  }
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const CanvasFigure& figure = figures[i];
+    PaintFigureInBands(banded, figure, clip);
+    PaintFigure(reference, figure, clip);
+    ASSERT_EQ(banded, reference) << "figure " << i << ": kind " << static_cast<int>(figure.kind)
+                                 << " from " << figure.a.x << "," << figure.a.y << " to "
+                                 << figure.b.x << "," << figure.b.y << " width "
+                                 << figure.pen.Width;
+  }
 }
 
 // What a surface hands on for each figure drawn covers every changed span, inside the clip,
