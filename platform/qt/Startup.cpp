@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -176,7 +178,11 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   MessageBoxOutput::Install(&state_->loop);
   Application = new TApplication;
   GetFormatSettings();
-  WatchSettingChanges();
+  // Connecting to the buses to hear of changed formats takes two milliseconds, which the first
+  // picture need not wait for: the watch starts once a window shows, or after a moment where
+  // none does, as when the clock starts minimised.
+  AfterTheFirstExpose(WatchSettingChanges);
+  QTimer::singleShot(std::chrono::milliseconds(500), WatchSettingChanges);
 }
 
 PlatformStartup::~PlatformStartup() {
