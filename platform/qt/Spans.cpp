@@ -10,32 +10,37 @@ namespace {
 
 // Joins a band's rectangle to the one above it when both span about the same columns: a
 // vertical strip becomes one rectangle, and one request to the display, instead of one
-// per band.
-std::vector<QRect> MergedDownwards(const std::vector<QRect>& banded) {
-  std::vector<QRect> merged;
+// per band. In place: the joined ones are never more than those read.
+void MergeDownwards(std::vector<QRect>& rects) {
+  std::size_t kept = 0;
+  // Swapped from band to band, not moved: each keeps its room.
   std::vector<std::size_t> above, current;
   int band = INT_MIN;
-  for (const QRect& r : banded) {
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const QRect r = rects[i];
     const int rBand = r.top() / kBandRows;
     if (rBand != band) {
-      above = rBand == band + 1 ? std::move(current) : std::vector<std::size_t>();
+      if (rBand == band + 1)
+        above.swap(current);
+      else
+        above.clear();
       current.clear();
       band = rBand;
     }
-    const auto match = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
-      return std::abs(merged[i].left() - r.left()) <= kJoinGap &&
-             std::abs(merged[i].right() - r.right()) <= kJoinGap;
+    const auto match = std::find_if(above.begin(), above.end(), [&](std::size_t k) {
+      return std::abs(rects[k].left() - r.left()) <= kJoinGap &&
+             std::abs(rects[k].right() - r.right()) <= kJoinGap;
     });
     if (match != above.end()) {
-      merged[*match] |= r;
+      rects[*match] |= r;
       current.push_back(*match);
       above.erase(match);
     } else {
-      current.push_back(merged.size());
-      merged.push_back(r);
+      current.push_back(kept);
+      rects[kept++] = r;
     }
   }
-  return merged;
+  rects.resize(kept);
 }
 
 }  // namespace
@@ -73,6 +78,7 @@ std::vector<QRect> CoverRects(std::vector<Span> spans) {
     band = end;
   }
   std::vector<QRect> rects;
+  rects.reserve(spans.size());
   std::size_t i = 0;
   while (i < spans.size()) {
     const int band = spans[i].y / kBandRows;
@@ -90,7 +96,9 @@ std::vector<QRect> CoverRects(std::vector<Span> spans) {
     }
     rects.emplace_back(QPoint(x0, y0), QPoint(x1 - 1, y1));
   }
-  return MergedDownwards(rects);
+  MergeDownwards(rects);
+  // Exactly as many as there are: a figure's are kept for as long as it may be drawn again.
+  return std::vector<QRect>(rects.begin(), rects.end());
 }
 
 void FillSpans(QImage& image, std::span<const Span> spans, QRgb colour) {
