@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "ColourRuns.h"
 #include "FigureRaster.h"
@@ -54,6 +55,14 @@ CanvasFigure RandomFigure(std::mt19937& random, QSize size) {
   return figure;
 }
 
+// What a failure says of a figure.
+std::string Described(const CanvasFigure& figure) {
+  return "kind " + std::to_string(static_cast<int>(figure.kind)) + " from " +
+         std::to_string(figure.a.x) + "," + std::to_string(figure.a.y) + " to " +
+         std::to_string(figure.b.x) + "," + std::to_string(figure.b.y) + " width " +
+         std::to_string(figure.pen.Width);
+}
+
 // The whole image less two holes, as controls leave in a window.
 QRegion Holed(QSize size) {
   return QRegion(0, 0, size.width(), size.height()) - QRect(50, 40, 20, 20) - QRect(5, 10, 100, 12);
@@ -87,10 +96,7 @@ TEST(Coverage, DrawsWhatQtDraws) {
     const CanvasFigure figure = RandomFigure(random, size);
     surface.Draw(figure);
     PaintFigure(reference, figure, clip);
-    ASSERT_EQ(cached, reference) << "figure " << i << ": kind " << static_cast<int>(figure.kind)
-                                 << " from " << figure.a.x << "," << figure.a.y << " to "
-                                 << figure.b.x << "," << figure.b.y << " width "
-                                 << figure.pen.Width;
+    ASSERT_EQ(cached, reference) << "figure " << i << ": " << Described(figure);
     if (i % 7 == 0) {
       // The same figure again comes from the cache.
       surface.Draw(figure);
@@ -188,10 +194,7 @@ TEST(Coverage, PaintedInBandsIsWhatQtPaints) {
     const CanvasFigure& figure = figures[i];
     PaintFigureInBands(banded, figure, clip);
     PaintFigure(reference, figure, clip);
-    ASSERT_EQ(banded, reference) << "figure " << i << ": kind " << static_cast<int>(figure.kind)
-                                 << " from " << figure.a.x << "," << figure.a.y << " to "
-                                 << figure.b.x << "," << figure.b.y << " width "
-                                 << figure.pen.Width;
+    ASSERT_EQ(banded, reference) << "figure " << i << ": " << Described(figure);
   }
 }
 
