@@ -59,7 +59,7 @@ void FormPicture::Resize(int width, int height, TColor ground, int scale) {
   }
   QImage resized(qMax(width, 1) * scale, qMax(height, 1) * scale, QImage::Format_RGB32);
   resized.fill(ToQColor(ground));
-  // Pixels that are all the new ground already are, as before the first paint.
+  // Pixels that were all the new ground need no copying, as before the first paint.
   if (!rescaled && allGround_ != ground) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, pixels_);
