@@ -19,8 +19,9 @@ constexpr int kPenMark = 255;
 constexpr int kBrushMark = 128;
 // Above this many spans the cache starts again.
 constexpr std::size_t kMaxSpansHeld = 200000;
-// Qt shares out a fill of more than 95 spans among a pool of threads, and waking them
-// costs more than the fill: a line has one span a row, an ellipse up to three.
+// Qt shares out a fill of more than 95 spans among a pool of threads (all but a plain fill of
+// an RGB32 image), and waking them costs more than the fill: a line has one span a row, an
+// ellipse up to three.
 constexpr int kLineBandRows = 90;
 constexpr int kEllipseBandRows = 24;
 
@@ -164,7 +165,11 @@ void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip)
 
 void PaintFigureInBands(QImage& image, const CanvasFigure& figure, const QRegion& clip) {
   const QRect area = FigureBounds(figure) & image.rect();
-  const int band = figure.kind == CanvasFigure::Kind::Line ? kLineBandRows : kEllipseBandRows;
+  // A plain fill of the picture's format Qt does alone; a raster operation it shares out too.
+  const bool alone = image.format() == QImage::Format_RGB32 && figure.pen.Mode != pmNotXor;
+  const int band = alone                                     ? std::max(area.height(), 1)
+                   : figure.kind == CanvasFigure::Kind::Line ? kLineBandRows
+                                                             : kEllipseBandRows;
   QPainter painter(&image);
   SetUpFor(painter, figure);
   for (int top = area.top(); top <= area.bottom(); top += band) {

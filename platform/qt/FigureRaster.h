@@ -101,8 +101,9 @@ class FigureRaster final {
 // Draws a figure the way Qt's raster engine does, clipped to a region: no antialiasing,
 // round caps and joins, not-xor as a raster operation.
 void PaintFigure(QImage& image, const CanvasFigure& figure, const QRegion& clip);
-// The same pixels, drawn in bands of rows: a fill of many rows would be shared out among
-// Qt's pool of threads, and starting them costs more than the fill.
+// The same pixels, not-xor figures and those on images other than RGB32 drawn in bands of rows:
+// Qt would share out their fills of many rows among its pool of threads, and starting them
+// costs more than the fill.
 void PaintFigureInBands(QImage& image, const CanvasFigure& figure, const QRegion& clip);
 // A rectangle sure to hold every pixel the figure touches.
 QRect FigureBounds(const CanvasFigure& figure);
