@@ -168,9 +168,9 @@ TEST(Coverage, UprightAndLevelLinesDrawWhatQtDraws) {
       }
 }
 
-// Drawn band by band, as a first paint draws on a picture that is all ground, a figure sets
-// the pixels Qt's painter sets in one go: figures of any kind, width and mode across a
-// window's worth of rows, clipped to a region with holes, and one-pixel hands.
+// Drawn as a first paint draws on a picture that is all ground, not-xor figures band by band,
+// a figure sets the pixels Qt's painter sets in one go: figures of any kind, width and mode across
+// a window's worth of rows, clipped to a region with holes, and one-pixel hands.
 TEST(Coverage, PaintedInBandsIsWhatQtPaints) {
   std::mt19937 random(20261221);
   const QSize size(371, 370);
