@@ -18,6 +18,8 @@ start_display 1024x768x24
 
 if [[ $manager == none ]]; then
   start_process clock env QT_QPA_PLATFORM=xcb "$executable" </dev/null
+  # For fail's backtrace of a clock that is still running.
+  CLOCK_PID=$E2E_PID
   shown() {
     local id info
     id=$(xdotool search --onlyvisible --name Orologiaio 2>/dev/null | head -n 1) || return 1
@@ -30,7 +32,9 @@ if [[ $manager == none ]]; then
     ((2 * gx + gw - 1024 >= -1 && 2 * gx + gw - 1024 <= 1 && 2 * gy + gh - 768 >= -1 &&
       2 * gy + gh - 768 <= 1))
   }
-  wait_until shown || fail "with no manager the window is not centred: ${gw}x$gh+$gx+$gy"
+  # Unset where no window ever showed.
+  wait_until shown ||
+    fail "with no manager the window is not centred: ${gw:-?}x${gh:-?}+${gx:-?}+${gy:-?}"
   echo "window placement e2e with no manager: passed"
   exit 0
 fi
