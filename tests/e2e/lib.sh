@@ -82,7 +82,10 @@ start_display() {
   local screen=${1:-1024x768x24}
   local number_file="$E2E_TMP/display-number"
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" \
+  # Without -noreset the server starts again each time its last client leaves, as the check
+  # below does, and such a server, with others starting beside it, now and then turns away
+  # the next client (the manager); a desktop's server never stands without clients.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   _e2e_pids+=($!)
   wait_until _e2e_display_ready $! "$number_file" || fail "Xvfb took no display"
