@@ -1,0 +1,57 @@
+#include "ApplicationWindow.h"
+
+#include "WideText.h"
+
+namespace velmora::platform {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TApplicationWindow";
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Closing the task-bar button closes the forms it owns; the main form's close ends the
+  // application.
+  if (message == WM_CLOSE) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND form, LPARAM owner) -> BOOL {
+          if (GetWindow(form, GW_OWNER) == reinterpret_cast<HWND>(owner))
+            PostMessageW(form, WM_CLOSE, 0, 0);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(window));
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+ApplicationWindow::ApplicationWindow() {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &Procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+  windowClass.lpszClassName = kClassName;
+  RegisterClassExW(&windowClass);
+  const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+  const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  window_ = CreateWindowExW(0, kClassName, L"",
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                            x, y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+ApplicationWindow::~ApplicationWindow() { DestroyWindow(window_); }
+
+void ApplicationWindow::SetTitle(const String& title) {
+  SetWindowTextW(window_, WideFromUtf8(title).c_str());
+}
+
+bool RunningOnWine() {
+  static const bool wine =
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine;
+}
+
+}  // namespace velmora::platform
