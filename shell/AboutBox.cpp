@@ -1,6 +1,6 @@
-#include "MMSystem.h"
 #include "UVelmora.h"
-#include "Windows.h"
+#include "WinApiMessageBox.h"
+#include "WinApiSound.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <limits>
+#include <mutex>
 
 namespace velmora::platform {
 
@@ -21,14 +22,26 @@ class SystemClock final : public LocalClock {
   TDateTime LocalNow() const override { return SystemLocalNow(); }
 };
 
-// The local zone's offset at that second since 1970. tzset first: localtime_r alone keeps the
-// zone it found at its first call, and a change of zone would never show.
+// The local zone's offset at that second since 1970: the local time's fields, read as if
+// they were UTC, less the second itself. tzset first: some C libraries keep the zone they
+// found at their first call, and a change of zone would never show. The lock keeps the C
+// library's one result buffer to this thread until its fields are copied.
 int OffsetFromUtcAt(std::int64_t second) {
-  tzset();
+  static std::mutex localtimeBuffer;
   const std::time_t t = static_cast<std::time_t>(second);
   std::tm local{};
-  if (!localtime_r(&t, &local)) return 0;
-  return static_cast<int>(local.tm_gmtoff);
+  {
+    const std::lock_guard lock(localtimeBuffer);
+    tzset();
+    const std::tm* fields = std::localtime(&t);
+    if (!fields) return 0;
+    local = *fields;
+  }
+  using namespace std::chrono;
+  const sys_days day = year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
+  const std::int64_t localSecond = std::int64_t{day.time_since_epoch().count()} * 86'400 +
+                                   local.tm_hour * 3'600 + local.tm_min * 60 + local.tm_sec;
+  return static_cast<int>(localSecond - second);
 }
 
 const SystemClock systemClock;

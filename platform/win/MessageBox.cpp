@@ -1,6 +1,6 @@
 #include "CodePage1252.h"
 #include "MessageBoxOutput.h"
-#include "Windows.h"
+#include "WinApiMessageBox.h"
 
 using velmora::platform::DecodeCodePage1252;
 using velmora::platform::MessageBoxOutput;

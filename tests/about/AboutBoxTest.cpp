@@ -3,7 +3,7 @@
 
 #include "ExpectedNotice.h"
 #include "RecordedSound.h"
-#include "Windows.h"
+#include "WinApiMessageBox.h"
 #include "tests/program/ClockFixture.h"
 #include "tests/program/PaintedDial.h"
 

@@ -9,7 +9,7 @@
 
 #include "ClockFixture.h"
 #include "TestAccess.h"
-#include "Windows.h"
+#include "WinApiMessageBox.h"
 
 using velmora::platform::HostOf;
 using velmora::platform::MessageBoxRequest;

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "MMSystem.h"
 #include "SoundPlayer.h"
 #include "SystemSoundPlayer.h"
 #include "WaveBytes.h"
+#include "WinApiSound.h"
 
 using velmora::platform::SoundOutput;
 

@@ -15,7 +15,7 @@
 
 #include "SoundPlayer.h"
 #include "SystemSoundPlayer.h"
-#include "Windows.h"
+#include "WinApiMessageBox.h"
 #include "tests/platform/win/WaveBytes.h"
 #include "tests/program/ClockFixture.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "TestAccess.h"
-#include "Windows.h"
+#include "WinApiMessageBox.h"
 #include "shell/UVelmora.h"
 
 using velmora::platform::DispatchEvent;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "WinApiTypes.h"
 
 // Flags of sndPlaySoundA.
 constexpr UINT SND_SYNC = 0x0000;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinTypes.h"
+#include "WinApiTypes.h"
 
 constexpr UINT MB_OK = 0x00000000;
 constexpr UINT MB_ICONERROR = 0x00000010;

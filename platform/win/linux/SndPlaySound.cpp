@@ -1,4 +1,4 @@
-#include "MMSystem.h"
+#include "WinApiSound.h"
 
 #include "CodePage1252.h"
 #include "SystemSoundPlayer.h"
