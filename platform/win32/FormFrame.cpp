@@ -4,7 +4,8 @@
 #include "ChildControls.h"
 #include "FormatSettings.h"
 #include "Forms.h"
-#include "ResourceName.h"
+#include "IconFile.h"
+#include "Toolkit.h"
 #include "WideText.h"
 
 namespace velmora::platform {
@@ -27,11 +28,6 @@ void RegisterFormClass() {
     return RegisterClassExW(&windowClass) != 0;
   }();
   (void)registered;
-}
-
-HICON LoadIconResource(const std::wstring& name, int size) {
-  return static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0));
 }
 
 }  // namespace
@@ -72,10 +68,11 @@ void FormFrame::SetTitle(const String& title) {
 void FormFrame::SetHint(const String& hint) { tips_->SetHint(window_, WideFromUtf8(hint)); }
 
 void FormFrame::SetIcon(const String& resource) {
-  const std::wstring name = ResourceNameOf(resource);
-  HICON big = LoadIconResource(name, GetSystemMetricsForDpi(SM_CXICON, GetDpiForWindow(window_)));
-  HICON small =
-      LoadIconResource(name, GetSystemMetricsForDpi(SM_CXSMICON, GetDpiForWindow(window_)));
+  const std::optional<String> bytes = Toolkit::Current().Resource(resource);
+  if (!bytes) return;
+  const UINT dpi = GetDpiForWindow(window_);
+  HICON big = IconFromFileBytes(*bytes, GetSystemMetricsForDpi(SM_CXICON, dpi));
+  HICON small = IconFromFileBytes(*bytes, GetSystemMetricsForDpi(SM_CXSMICON, dpi));
   if (!big || !small) {
     if (big) DestroyIcon(big);
     if (small) DestroyIcon(small);
