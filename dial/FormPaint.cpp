@@ -1,5 +1,4 @@
-#include "Angles.h"
-#include "PolarOffset.h"
+#include "SystemMath.h"
 #include "shell/UVelmora.h"
 
 void TForm1::FormPaint(TObject*) {
@@ -24,7 +23,8 @@ void TForm1::FormPaint(TObject*) {
   const int t = Radius / 50 + 1;
   for (int i = 0; i <= 11; ++i) {
     const Real48 angle = (i * kTwoPi) * kOneTwelfth;
-    const auto [dx, dy] = PolarOffsetOf(angle, Radius);
+    const int dx = Round(Cos(angle) * Radius);
+    const int dy = Round(Sin(angle) * Radius);
     Canvas->Ellipse(CenterX - dx - t, CenterY - dy - t, CenterX - dx + t, CenterY - dy + t);
   }
 

@@ -1,14 +1,11 @@
-#include "Angles.h"
-#include "PolarOffset.h"
+#include "SystemMath.h"
 #include "shell/UVelmora.h"
 
 void TForm1::DrawHand(int cx, int cy, int length, int tail, Real48 angle) {
   // Measured from twelve o'clock, clockwise; the canvas's angle zero is at three.
   angle = angle + kThreeHalvesPi;
-  const PolarOffset back = PolarOffsetOf(angle, tail);
-  const PolarOffset tip = PolarOffsetOf(angle, length);
-  Canvas->MoveTo(cx - back.dx, cy - back.dy);
-  Canvas->LineTo(cx + tip.dx, cy + tip.dy);
+  Canvas->MoveTo(cx - Round(Cos(angle) * tail), cy - Round(Sin(angle) * tail));
+  Canvas->LineTo(cx + Round(Cos(angle) * length), cy + Round(Sin(angle) * length));
 }
 
 void TForm1::UpdateSecondHand() {

@@ -39,6 +39,11 @@ class TForm1 : public TForm {
   int FrameBottom = 0;
   void DrawHand(int cx, int cy, int length, int tail, Real48 angle);
   void UpdateSecondHand();
+  // The extended-precision constants the dial's angles are computed with.
+  static constexpr long double kTwoPi = 6.283185307179586477L;
+  static constexpr long double kOneTwelfth = 0.083333333333333333336L;
+  static constexpr long double kOneSixtieth = 0.016666666666666666667L;
+  static constexpr long double kThreeHalvesPi = 4.712388980384689858L;
 
  public:
   explicit TForm1(TComponent* Owner);

@@ -12,4 +12,6 @@ constexpr UINT SND_NODEFAULT = 0x0002;
 // is given. A new sound stops the one still playing.
 // TRUE: the sound was taken to be played. FALSE: nothing was taken: no name, no SND_ASYNC (a
 // caller is never made to wait for a sound), or no thread could be started to play it.
+// On Windows this is winmm's own call, which waits for a sound asked for without SND_ASYNC
+// and reads the path in the system's ANSI code page.
 BOOL sndPlaySoundA(LPCSTR lpszSound, UINT fuSound);

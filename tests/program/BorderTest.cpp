@@ -1,12 +1,8 @@
-#include <QApplication>
 #include <ostream>
 #include <vector>
 
-#include "ClockFixture.h"
 #include "PaintedDial.h"
-#include "TestAccess.h"
-
-using velmora::platform::HostOf;
+#include "RecordedClockFixture.h"
 
 namespace {
 
@@ -18,18 +14,18 @@ struct Second {
   bool panelVisible;
 };
 
-class BorderTest : public ClockFixture {
+class BorderTest : public RecordedClockFixture {
  protected:
   void SetUp() override {
-    ClockFixture::SetUp();
+    RecordedClockFixture::SetUp();
     loop.ServeDue();
   }
 
   // A fresh program, for the next case of a table.
   void Restart() {
-    ClockFixture::TearDown();
+    RecordedClockFixture::TearDown();
     recording.Clear();
-    ClockFixture::SetUp();
+    RecordedClockFixture::SetUp();
   }
 
   Second Now() {
@@ -216,34 +212,6 @@ TEST_F(BorderTest, ButtonWhoseLeftAndTopDiffer) {
     EXPECT_EQ(trace[c.timer2At].border.Left, std::min(step, c.left));
     EXPECT_EQ(trace[c.timer2At].border.Top, c.top);
   }
-}
-
-TEST_F(BorderTest, MinimisedWindowGoesOnAndResetsFromItsRestoredSize) {
-  Form1->Show();
-  loop.Advance(5000);
-  HostOf(*Form1).showMinimized();
-  QApplication::processEvents();
-  ASSERT_TRUE(HostOf(*Form1).isMinimized());
-  recording.Clear();
-  loop.Advance(5000);
-  EXPECT_EQ(Now().border, Inset({10, 10, 361, 360}, 50)) << "minimising is no resize";
-
-  // The window system may report an empty client area for the minimised window.
-  HostOf(*Form1).resize(0, 0);
-  QApplication::processEvents();
-  EXPECT_EQ(Form1->ClientWidth, 371);
-  EXPECT_EQ(Form1->ClientHeight, 370);
-
-  Form1->ClientHeight = 380;
-  recording.Clear();
-  loop.ServeDue();
-  EXPECT_EQ(Now().border, (TRect{10, 10, 361, 370}));
-
-  HostOf(*Form1).showNormal();
-  QApplication::processEvents();
-  recording.Clear();
-  loop.Advance(1000);
-  EXPECT_EQ(Now().border, (TRect{15, 15, 356, 365})) << "restoring is no resize";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "ClockFixture.h"
 #include "PaintedDial.h"
+#include "RecordedClockFixture.h"
 
 namespace {
 
-using GeometryTest = ClockFixture;
+using GeometryTest = RecordedClockFixture;
 
 TPoint Offset(TPoint p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 

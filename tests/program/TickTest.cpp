@@ -2,8 +2,8 @@
 #include <ostream>
 
 #include "Clock.h"
-#include "ClockFixture.h"
 #include "FormatSettings.h"
+#include "RecordedClockFixture.h"
 #include "TickTrace.h"
 
 using velmora::platform::InstallLocalClock;
@@ -18,17 +18,17 @@ TDateTime At(int hour, int minute, int second, int ms = 0) {
 }
 
 // The first paint has been served; figures are traced from there on.
-class TickTest : public ClockFixture {
+class TickTest : public RecordedClockFixture {
  protected:
   void SetUp() override {
-    ClockFixture::SetUp();
+    RecordedClockFixture::SetUp();
     Form1->Canvas->SetObserver(&trace);
     loop.ServeDue();
   }
 
   void TearDown() override {
     GetFormatSettingsFor("C");
-    ClockFixture::TearDown();
+    RecordedClockFixture::TearDown();
   }
 
   // The second hand the screen shows after the last full paint.

@@ -1,4 +1,8 @@
-#include "CosineSine.h"
+#include "SystemMath.h"
+
+#include <cmath>
+
+#include "RtlErrors.h"
 
 namespace {
 
@@ -32,25 +36,57 @@ long double Sum(const long double (&terms)[kTerms], long double r2) {
   return sum;
 }
 
-}  // namespace
+// The angle as r + k pi/2 with |r| at most about pi/4.
+struct Reduced {
+  long double r;
+  long long quarter;  // k mod 4, in 0..3
+};
 
-CosineSine CosineSineOf(long double angle) {
+Reduced Reduce(long double angle) {
   // The nearest multiple k of pi/2, and what is left: the first subtraction is exact, the
   // two numbers lying within a factor of two of each other.
   const long double quarters = angle * kTwoOverPi;
   const auto k = static_cast<long long>(quarters < 0 ? quarters - 0.5L : quarters + 0.5L);
-  const long double r = (angle - k * kHalfPiHigh) - k * kHalfPiLow;
-  const long double r2 = r * r;
-  const long double c = Sum(kSeries.cos, r2);
-  const long double s = r * Sum(kSeries.sin, r2);
-  switch (k & 3) {
+  return {(angle - k * kHalfPiHigh) - k * kHalfPiLow, k & 3};
+}
+
+long double CosOf(long double r) { return Sum(kSeries.cos, r * r); }
+long double SinOf(long double r) { return r * Sum(kSeries.sin, r * r); }
+
+}  // namespace
+
+long double Cos(long double X) {
+  const auto [r, quarter] = Reduce(X);
+  switch (quarter) {
     case 0:
-      return {c, s};
+      return CosOf(r);
     case 1:
-      return {-s, c};
+      return -SinOf(r);
     case 2:
-      return {-c, -s};
+      return -CosOf(r);
     default:
-      return {s, -c};
+      return SinOf(r);
   }
+}
+
+long double Sin(long double X) {
+  const auto [r, quarter] = Reduce(X);
+  switch (quarter) {
+    case 0:
+      return SinOf(r);
+    case 1:
+      return CosOf(r);
+    case 2:
+      return -SinOf(r);
+    default:
+      return -CosOf(r);
+  }
+}
+
+std::int64_t Round(long double X) {
+  if (!(X >= -0x1p63L && X < 0x1p63L)) throw EInvalidOp("Invalid floating point operation");
+  const long double whole = std::floor(X);
+  const long double fraction = X - whole;  // exact
+  const bool up = fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0);
+  return static_cast<std::int64_t>(whole) + (up ? 1 : 0);
 }
