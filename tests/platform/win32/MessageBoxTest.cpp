@@ -54,3 +54,20 @@ TEST_F(BackendTest, MessageBoxAShowsItsCodePage1252TextAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// An error in a handler ends that handler only: its text shows in the application's error box,
+// titled with the application's title, and the loop goes on.
+TEST_F(BackendTest, AHandlersErrorShowsInTheApplicationsErrorBox) {
+  owner = Window();
+  shown = {};
+  application->Title = "Velmora3";
+  SetTimer(nullptr, 0, 50, &ReadAndClose);
+  TNotifyEvent failing = [](TObject*) { throw Exception("Non è un orologio"); };
+  velmora::platform::DispatchEvent(failing, form);
+  EXPECT_EQ(shown.caption, L"Velmora3");
+  EXPECT_EQ(shown.text, L"Non \u00E8 un orologio");
+}
+
+}  // namespace
