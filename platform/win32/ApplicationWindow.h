@@ -23,8 +23,8 @@ class ApplicationWindow final {
   HWND window_;
 };
 
-// Whether the process runs on Wine, which shows a window of no size nowhere: there a form
-// is minimised on its own, as it could not be restored through the application's window.
+// Whether the process runs on Wine, which has no task bar for the application's window: there
+// it stays hidden, and a form is minimised on its own, as it could not be restored through it.
 bool RunningOnWine();
 
 }  // namespace velmora::platform

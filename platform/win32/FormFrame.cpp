@@ -148,8 +148,10 @@ void FormFrame::ResizeClient(int width, int height, TColor, bool fixedFrame) {
 void FormFrame::FillClient(TColor) { InvalidateRect(window_, nullptr, FALSE); }
 
 void FormFrame::Show() {
-  // The task-bar button comes with the first form shown.
-  if (const HWND owner = GetWindow(window_, GW_OWNER); owner && !IsWindowVisible(owner))
+  // The task-bar button comes with the first form shown. Wine would map the window of no
+  // size as a pixel of its own at the screen's centre, and has no task bar to show it on.
+  if (const HWND owner = GetWindow(window_, GW_OWNER);
+      owner && !IsWindowVisible(owner) && !RunningOnWine())
     ShowWindow(owner, SW_SHOWNOACTIVATE);
   ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
 }
