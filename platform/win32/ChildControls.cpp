@@ -43,7 +43,7 @@ void ChildControl<Peer>::SetBounds(const TRect& bounds) {
 template <class Peer>
 void ChildControl<Peer>::Place() {
   if (!window_) return;
-  const int s = frame_->Scale();
+  const int s = Scale();
   MoveWindow(window_, bounds_.Left * s, bounds_.Top * s, (bounds_.Right - bounds_.Left) * s,
              (bounds_.Bottom - bounds_.Top) * s, TRUE);
 }
@@ -84,7 +84,7 @@ void ChildControl<Peer>::SetFont(const TFont& font) {
 template <class Peer>
 void ChildControl<Peer>::ApplyFont() {
   if (!window_) return;
-  const int s = frame_->Scale();
+  const int s = Scale();
   // A negative height is the characters' own, without internal leading, as LOGFONT takes it.
   HFONT font =
       CreateFontW(fontSpec_.Height * s, 0, 0, 0, (fontSpec_.Style & fsBold) ? FW_BOLD : FW_NORMAL,
@@ -103,6 +103,11 @@ void ChildControl<Peer>::SetCaption(const String& caption) {
   if (wide == caption_) return;
   caption_ = std::move(wide);
   if (window_) SetWindowTextW(window_, caption_.c_str());
+}
+
+template <class Peer>
+int ChildControl<Peer>::Scale() const {
+  return frame_ ? frame_->Scale() : 1;
 }
 
 template <class Peer>
@@ -221,8 +226,7 @@ bool PanelControl::Receive(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
 void PanelControl::Paint(HDC dc) {
   RECT r{};
   GetClientRect(Hwnd(), &r);
-  const int width =
-      panel_.BevelWidth * (r.right - r.left) / std::max(1, Bounds().Right - Bounds().Left);
+  const int width = panel_.BevelWidth * Scale();
   FillColour(dc, r, COLOR_BTNFACE);
   const RECT inside =
       DrawBevel(dc, DrawBevel(dc, r, panel_.BevelOuter, width), panel_.BevelInner, width);

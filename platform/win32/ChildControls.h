@@ -44,6 +44,8 @@ class ChildControl : public Peer {
   virtual bool Receive(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
   const std::wstring& CaptionText() const { return caption_; }
   HFONT Font() const { return font_; }
+  // Device pixels to a logical one on the form's screen.
+  int Scale() const;
   LRESULT CallOriginal(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
