@@ -96,3 +96,24 @@ TEST_F(BackendTest, APaintFillsItsRegionWithTheFormsColourAndLeavesTheControlsOu
 }
 
 }  // namespace
+
+namespace {
+
+// The fixed frame can still be maximised: the form then has the larger client area, told
+// through its resize event, and restoring gives the old one back.
+TEST_F(BackendTest, AMaximisedFixedFrameGivesTheFormTheLargerClientArea) {
+  std::vector<std::pair<int, int>> resized;
+  form->OnResize = [&](TObject*) { resized.emplace_back(form->ClientWidth, form->ClientHeight); };
+  ShowWindow(Window(), SW_MAXIMIZE);
+  Settle();
+  RECT client{};
+  GetClientRect(Window(), &client);
+  ASSERT_FALSE(resized.empty());
+  EXPECT_GT(resized.back().first, 200);
+  EXPECT_EQ(resized.back(), (std::pair<int, int>(client.right, client.bottom)));
+  ShowWindow(Window(), SW_RESTORE);
+  Settle();
+  EXPECT_EQ(resized.back(), (std::pair<int, int>(200, 150)));
+}
+
+}  // namespace
