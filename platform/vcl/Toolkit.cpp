@@ -13,6 +13,8 @@ Toolkit& Toolkit::Current() {
   return *current;
 }
 
+Toolkit* Toolkit::Installed() { return current; }
+
 void Toolkit::Install(Toolkit* toolkit) { current = toolkit; }
 
 }  // namespace velmora::platform

@@ -33,6 +33,8 @@ class Toolkit {
 
   // Throws Exception where none is installed.
   static Toolkit& Current();
+  // nullptr where none is installed.
+  static Toolkit* Installed();
   // nullptr uninstalls.
   static void Install(Toolkit* toolkit);
 };

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "PaintedDial.h"
-#include "RecordedClockFixture.h"
+#include "PortableClockFixture.h"
 
 namespace {
 
@@ -14,18 +14,18 @@ struct Second {
   bool panelVisible;
 };
 
-class BorderTest : public RecordedClockFixture {
+class BorderTest : public PortableClockFixture {
  protected:
   void SetUp() override {
-    RecordedClockFixture::SetUp();
+    PortableClockFixture::SetUp();
     loop.ServeDue();
   }
 
   // A fresh program, for the next case of a table.
   void Restart() {
-    RecordedClockFixture::TearDown();
+    PortableClockFixture::TearDown();
     recording.Clear();
-    RecordedClockFixture::SetUp();
+    PortableClockFixture::SetUp();
   }
 
   Second Now() {

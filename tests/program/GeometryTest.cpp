@@ -2,11 +2,11 @@
 #include <numbers>
 
 #include "PaintedDial.h"
-#include "RecordedClockFixture.h"
+#include "PortableClockFixture.h"
 
 namespace {
 
-using GeometryTest = RecordedClockFixture;
+using GeometryTest = PortableClockFixture;
 
 TPoint Offset(TPoint p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 

@@ -3,7 +3,7 @@
 
 #include "Clock.h"
 #include "FormatSettings.h"
-#include "RecordedClockFixture.h"
+#include "PortableClockFixture.h"
 #include "TickTrace.h"
 
 using velmora::platform::InstallLocalClock;
@@ -18,17 +18,17 @@ TDateTime At(int hour, int minute, int second, int ms = 0) {
 }
 
 // The first paint has been served; figures are traced from there on.
-class TickTest : public RecordedClockFixture {
+class TickTest : public PortableClockFixture {
  protected:
   void SetUp() override {
-    RecordedClockFixture::SetUp();
+    PortableClockFixture::SetUp();
     Form1->Canvas->SetObserver(&trace);
     loop.ServeDue();
   }
 
   void TearDown() override {
     GetFormatSettingsFor("C");
-    RecordedClockFixture::TearDown();
+    PortableClockFixture::TearDown();
   }
 
   // The second hand the screen shows after the last full paint.
