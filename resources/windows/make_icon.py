@@ -21,8 +21,8 @@ def read_xpm(path):
     width, height, colours, per_pixel = (int(v) for v in strings[0].split()[:4])
     table = {}
     for line in strings[1:1 + colours]:
-        key, spec = line[:per_pixel], line[per_pixel:].split()
-        value = spec[spec.index("c") + 1]
+        key, definition = line[:per_pixel], line[per_pixel:].split()
+        value = definition[definition.index("c") + 1]
         if value.lower() == "none":
             table[key] = None
             continue
