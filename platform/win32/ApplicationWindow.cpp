@@ -8,7 +8,23 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TApplicationWindow";
 
+// Sent to itself: the task-bar button was clicked, and the form last active comes to the front.
+constexpr UINT kActivateForm = WM_APP + 1;
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The window of no size takes no input of its own: activated from its task-bar button, it
+  // passes the activation on to the form, once the system has finished activating it.
+  if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+    PostMessageW(window, kActivateForm, 0, 0);
+    return 0;
+  }
+  if (message == kActivateForm) {
+    // The form's own box, where one is open and the form is disabled beneath it.
+    const HWND form = GetLastActivePopup(window);
+    if (form && form != window && IsWindowVisible(form))
+      SetForegroundWindow(GetLastActivePopup(form));
+    return 0;
+  }
   // Closing the task-bar button closes the forms it owns; the main form's close ends the
   // application.
   if (message == WM_CLOSE) {
