@@ -74,6 +74,24 @@ lit=$(convert "$shot" -crop "20x20+$((CLIENT_X + 175))+$((CLIENT_Y + 175))" +rep
   -colorspace gray -format "%[fx:mean]" info:)
 awk -v m="$lit" 'BEGIN { exit !(m > 0.5) }' || fail "no button on the hub (mean $lit)"
 
+# Resting on the ground, the mouse brings up the form's hint: a tip window of the clock's own,
+# on aqua. (Under openbox on Xvfb, Wine's windows beside the first show black in a screenshot
+# of the whole screen: the tip is read from its own window.)
+hint_shown() {
+  local id aqua
+  for id in $(xdotool search --onlyvisible --class 'velmora_3\.exe' 2>/dev/null); do
+    ((id == CLOCK_WINDOW)) && continue
+    xwd -id "$id" -silent 2>/dev/null | convert xwd:- "png:$E2E_TMP/hint.png" 2>/dev/null || continue
+    aqua=$(convert "$E2E_TMP/hint.png" -fill black +opaque "#00FFFF" -fill white -opaque "#00FFFF" \
+      -colorspace gray -format "%[fx:mean]" info:)
+    awk -v a="$aqua" 'BEGIN { exit !(a > 0.5) }' && return 0
+  done
+  return 1
+}
+xdotool mousemove $((CLIENT_X + 100)) $((CLIENT_Y + 330)) sleep 0.2 mousemove $((CLIENT_X + 101)) $((CLIENT_Y + 331))
+wait_until hint_shown || fail "no hint on aqua over the ground"
+cp "$E2E_TMP/hint.png" "${VELMORA_E2E_SHOTS:-$E2E_TMP}/wine-hint.png" 2>/dev/null || true
+
 box_title='^Velmora - Orologiaio$'
 yellow_of_client() {
   screenshot "$shot"
