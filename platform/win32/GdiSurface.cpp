@@ -44,16 +44,23 @@ class SelectedBrush final {
   HGDIOBJ old_;
 };
 
+// A pen w pixels wide on a point covers w rows from w / 2 above it: scaled, the rows of the
+// 1x figure become those of its scaled pixels when a pen of odd width moves scale / 2 on.
+int Device(int logical, const TPen& pen, int scale) {
+  return logical * scale + (pen.Width % 2 == 1 ? scale / 2 : 0);
+}
+
 void DrawLine(HDC dc, TPoint from, TPoint to, const TPen& pen, int scale) {
   const SelectedPen selected(dc, pen, scale);
-  MoveToEx(dc, from.x * scale, from.y * scale, nullptr);
-  LineTo(dc, to.x * scale, to.y * scale);
+  MoveToEx(dc, Device(from.x, pen, scale), Device(from.y, pen, scale), nullptr);
+  LineTo(dc, Device(to.x, pen, scale), Device(to.y, pen, scale));
 }
 
 void DrawEllipse(HDC dc, const TRect& box, const TPen& pen, const TBrush& brush, int scale) {
   const SelectedPen selectedPen(dc, pen, scale);
   const SelectedBrush selectedBrush(dc, brush);
-  ::Ellipse(dc, box.Left * scale, box.Top * scale, box.Right * scale, box.Bottom * scale);
+  ::Ellipse(dc, Device(box.Left, pen, scale), Device(box.Top, pen, scale),
+            Device(box.Right, pen, scale), Device(box.Bottom, pen, scale));
 }
 
 // A context of the window's own for one figure.

@@ -117,3 +117,51 @@ TEST_F(BackendTest, AMaximisedFixedFrameGivesTheFormTheLargerClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moved to a screen of twice the resolution, the window draws each logical pixel as 2 x 2:
+// its client area, its controls' places and its figures follow, and the form's sizes stay.
+TEST_F(BackendTest, OnAScreenOfTwiceTheResolutionEachPixelIsDrawnTwiceAsLarge) {
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  panel->Left = 50;
+  panel->Top = 40;
+  panel->Width = 100;
+  panel->Height = 30;
+  RECT suggested{0, 0, 0, 0};
+  SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  Settle();
+  RECT client{};
+  GetClientRect(Window(), &client);
+  EXPECT_EQ(client.right, 400);
+  EXPECT_EQ(client.bottom, 300);
+  EXPECT_EQ(form->ClientWidth, 200);
+  EXPECT_EQ(form->ClientHeight, 150);
+  RECT placed{};
+  const HWND panelWindow = GetWindow(Window(), GW_CHILD);
+  GetWindowRect(panelWindow, &placed);
+  MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.left, 100);
+  EXPECT_EQ(placed.top, 80);
+  EXPECT_EQ(placed.right - placed.left, 200);
+
+  // A line covers the device rows of the rows it covers at 1x: 1 pixel wide, row 120 alone;
+  // 2 pixels wide, rows 119 and 120.
+  const auto rowsCovered = [this](int width, int y) {
+    form->Canvas->Pen->Width = width;
+    form->Canvas->Pen->Color = clWhite;
+    form->Canvas->MoveTo(10, y);
+    form->Canvas->LineTo(30, y);
+    std::vector<int> rows;
+    HDC dc = GetDC(Window());
+    for (int row = 2 * y - 6; row < 2 * y + 6; ++row)
+      if (GetPixel(dc, 40, row) == RGB(255, 255, 255)) rows.push_back(row);
+    ReleaseDC(Window(), dc);
+    return rows;
+  };
+  EXPECT_EQ(rowsCovered(1, 120), (std::vector<int>{240, 241}));
+  EXPECT_EQ(rowsCovered(2, 130), (std::vector<int>{258, 259, 260, 261}));
+}
+
+}  // namespace
