@@ -12,6 +12,9 @@
 wine_prefix() {
   local template=$1
   [[ -f $template/system.reg ]] || fail "no Wine prefix at $template (built by velmora_wine_prefix)"
+  # The build's server saves the template's registry when it ends, a few seconds after its
+  # last program: the copy takes what it saved.
+  WINEPREFIX="$template" wineserver -w
   WINEPREFIX="$E2E_TMP/prefix"
   # Linked, not copied: Wine writes its registry anew rather than in place.
   cp -al "$template" "$WINEPREFIX"
