@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The about box of the real clock in a real X window: a click on "?" opens a second window
 # with the notice while the second hand keeps moving behind it; Return closes it, the clock
-# goes on, and a click on the ground still ends it.
+# goes on, and a click on the ground still ends it; no ALSA line on its output.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/lib.sh"
@@ -55,4 +55,6 @@ status=0
 wait_until bash -c "! kill -0 $CLOCK_PID 2>/dev/null" || fail "the clock did not end on a click"
 wait "$CLOCK_PID" || status=$?
 [[ $status == 0 ]] || fail "the clock ended with status $status"
+# The sound found no card or server here, and the sound library's ALSA says nothing of it.
+! grep -q 'ALSA' "$E2E_TMP/clock.log" || fail "ALSA wrote on the clock's output"
 echo "about e2e: passed"
