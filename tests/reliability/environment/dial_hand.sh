@@ -9,16 +9,14 @@
 #                     hand at another second. No other second shows a hand as clearly: the
 #                     marks, the border and the date panel's bevels, where they cross a
 #                     second's line, give it less than a third of its points.
-
 _dial_hand_dir=$(dirname "${BASH_SOURCE[0]}")
 
 read_dial() {
   local before after
   before=$(date +%s.%N)
-  xwd -root -silent >"$E2E_TMP/shot.xwd"
-  after=$(date +%s.%N)
-  convert "xwd:$E2E_TMP/shot.xwd" -crop "371x370+$CLIENT_X+$CLIENT_Y" +repage \
+  import -silent -window root -crop "371x370+$CLIENT_X+$CLIENT_Y" +repage -depth 8 \
     "ppm:$E2E_TMP/client.ppm"
+  after=$(date +%s.%N)
   echo "$(python3 "$_dial_hand_dir/dial_reading.py" "$E2E_TMP/client.ppm") $before $after"
 }
 
