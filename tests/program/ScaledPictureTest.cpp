@@ -96,7 +96,7 @@ class ScaledPictureTest : public ClockFixture {
   // The last full paint's figures drawn at 1x on the ground, clipped as the form clips them.
   QImage LogicalPicture() {
     const std::vector<RecordingSurface::Figure> figures = PaintNow();
-    QImage picture(371, 370, QImage::Format_RGB32);
+    QImage picture(Form1->ClientWidth, Form1->ClientHeight, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QRegion clip(picture.rect());
     for (const TControl* control : Form1->Controls()) {
@@ -166,7 +166,9 @@ TEST_F(ScaledPictureTest, OnAScreenOfAnotherScaleThePictureIsDrawnAtThatScale) {
   }
 }
 
-// The screen the window is on takes another scale while the clock runs, and back.
+// The screen the window is on takes another scale while the clock runs, and back. Qt 6.4
+// keeps the window's logical size; 6.8 on the offscreen platform keeps its device pixels, so
+// the client area takes the new scale's share of them: the picture is the client area's.
 TEST_F(ScaledPictureTest, WhenItsScreenTakesAnotherScaleThePictureFollows) {
   if (QGuiApplication::platformName() != QLatin1String("offscreen") ||
       QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
@@ -179,7 +181,7 @@ TEST_F(ScaledPictureTest, WhenItsScreenTakesAnotherScaleThePictureFollows) {
     ASSERT_TRUE(SetLogicalDpi(screen, dpi)) << "the platform has no such setting";
     loop.ServeDue();
     ASSERT_EQ(HostOf(*Form1).devicePixelRatioF(), scale) << "Qt did not take the new scale";
-    ASSERT_EQ(Pixels().size(), QSize(371, 370) * scale);
+    ASSERT_EQ(Pixels().size(), QSize(Form1->ClientWidth, Form1->ClientHeight) * scale);
     EXPECT_EQ(Compare(LogicalPicture(), Pixels(), scale).differing, 0);
   }
 }
