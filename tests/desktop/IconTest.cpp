@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -144,6 +145,40 @@ TEST_P(ThemeIconTest, IsTheWhiteDialInItsBlackRimWithARedSecondHand) {
     for (int x = 0; x < size; ++x) hasRed = hasRed || IsReddish(icon.pixel(x, y));
   }
   EXPECT_TRUE(hasRed);
+}
+
+// The hands at ten past ten stand out black from the dial at every size: along each, from
+// the hub out to its tip, the pixels on the hand's line, or the one beside it across the
+// hand, are as black as the rim.
+TEST_P(ThemeIconTest, ItsHandsShowBlackOnTheDial) {
+  const int size = GetParam();
+  const QImage icon = ThemeIcon(size);
+  ASSERT_FALSE(icon.isNull()) << size;
+  const double centre = size / 2.0;
+  struct Hand {
+    const char* name;
+    double degrees;
+    double reach;
+  };
+  for (const Hand& hand : {Hand{"hour", 305, 0.22}, Hand{"minute", 60, 0.3}}) {
+    const double angle = hand.degrees * M_PI / 180;
+    const double dx = std::sin(angle);
+    const double dy = -std::cos(angle);
+    // Across the hand: the neighbour to its side on the axis it runs less along.
+    const bool upright = std::abs(dy) > std::abs(dx);
+    int points = 0;
+    int black = 0;
+    for (double r = 0.14 * size; r <= hand.reach * size; r += 0.5) {
+      const int x = static_cast<int>(std::floor(centre + r * dx));
+      const int y = static_cast<int>(std::floor(centre + r * dy));
+      bool shown = false;
+      for (const int k : {0, -1, 1})
+        shown = shown || IsOpaqueBlack(icon.pixel(upright ? x + k : x, upright ? y : y + k));
+      ++points;
+      black += shown;
+    }
+    EXPECT_GE(black, points * 9 / 10) << hand.name << " hand: " << black << " of " << points;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIconTest, testing::Values(16, 24, 32, 48, 64, 128, 256));

@@ -10,7 +10,7 @@
 #                                title or WM_CLASS matches PATTERN (a regular expression)
 #   wait_until COMMAND...        run COMMAND until it succeeds; fails when it never does
 #   window_atoms WINDOW PROPERTY print an atom-list property of a window, one atom a line
-#   screenshot FILE              the whole screen as a PNG
+#   screenshot FILE              the whole screen as a PNG, as the server shows it
 #   pixel X Y FILE               print "R G B" of one pixel of an image
 #   fail MESSAGE                 report and end the test with failure
 #   stop_all                     end every process started here; runs on exit
@@ -147,8 +147,11 @@ window_atoms() {
   xprop -id "$1" -notype "$2" | sed -e 's/^[^=]*= //' -e 's/, /\n/g'
 }
 
+# The root window's image in one GetImage: the pixels the server shows. xwd -root reads the
+# screen window by window where colormaps differ, and under icewm it gave an open about box as
+# the black that icewm's frame holds under it, where the screen shows the box painted.
 screenshot() {
-  xwd -root -silent | convert xwd:- "png:$1"
+  import -silent -window root "png:$1"
 }
 
 pixel() {

@@ -69,9 +69,7 @@ expect_current_second() {
   fail "$what, no clear second hand: $reading"
 }
 
-# Until the first tick the dial shows 0:00:00.
-first_tick_drawn() { hand_state "$(read_dial)"; }
-E2E_POLL_ATTEMPTS=100 wait_until first_tick_drawn || fail "the second hand never showed the time"
+E2E_POLL_ATTEMPTS=100 wait_until first_ticks_drawn || fail "the second hand never showed the time"
 # The trace holds pictures while the clock shows: the count below would see them.
 shown_from=$(trace_lines)
 wait_until has_images_after "$shown_from" || fail "no PutImage in the trace while shown"

@@ -71,7 +71,8 @@ crop_x11() {
   geometry=$(xwininfo -id "$x11_window")
   x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
   y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-  xwd -root -silent | convert xwd:- -crop "371x370+$x+$y" +repage "${second_hand_out[@]}" "$1"
+  screenshot "$E2E_TMP/x11-full.png"
+  convert "$E2E_TMP/x11-full.png" -crop "371x370+$x+$y" +repage "${second_hand_out[@]}" "$1"
 }
 crop_wayland() {
   local x y

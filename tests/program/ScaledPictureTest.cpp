@@ -2,7 +2,12 @@
 // and 2, and on two screens of scales 1 and 2): the client area and the dial's geometry are
 // the 96-dpi ones at every scale; at a whole scale the pixels are the device's, each figure
 // the 1x figure drawn that much larger.
+#include <QtGui/qpa/qplatformnativeinterface.h>
+
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
@@ -13,9 +18,34 @@
 
 namespace {
 
-int WholeScale(const QScreen& screen) {
-  const qreal ratio = screen.devicePixelRatio();
-  return std::floor(ratio) == ratio ? static_cast<int>(ratio) : 1;
+int WholeScale(qreal ratio) { return std::floor(ratio) == ratio ? static_cast<int>(ratio) : 1; }
+
+int WholeScale(const QScreen& screen) { return WholeScale(screen.devicePixelRatio()); }
+
+// Gives the offscreen platform's screen `name` another logical resolution while the program
+// runs, as a desktop's new scale does; Qt's scaling follows it. False where the platform has
+// no such setting.
+bool SetLogicalDpi(const QString& name, int dpi) {
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  if (native == nullptr) return false;
+  using Get = QJsonObject (*)(QPlatformNativeInterface*);
+  using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+  const auto get = reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"));
+  const auto set = reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
+  if (get == nullptr || set == nullptr) return false;
+  QJsonObject configuration = get(native);
+  QJsonArray screens = configuration[QStringLiteral("screens")].toArray();
+  for (qsizetype i = 0; i < screens.size(); ++i) {
+    QJsonObject screen = screens[i].toObject();
+    if (screen[QStringLiteral("name")].toString() != name) continue;
+    screen[QStringLiteral("logicalDpi")] = dpi;
+    screens[i] = screen;
+    configuration[QStringLiteral("screens")] = screens;
+    set(configuration, native);
+    QCoreApplication::processEvents();
+    return true;
+  }
+  return false;
 }
 
 // How the device pixels, `scale` to a logical one, show the 1x picture.
@@ -66,7 +96,7 @@ class ScaledPictureTest : public ClockFixture {
   // The last full paint's figures drawn at 1x on the ground, clipped as the form clips them.
   QImage LogicalPicture() {
     const std::vector<RecordingSurface::Figure> figures = PaintNow();
-    QImage picture(371, 370, QImage::Format_RGB32);
+    QImage picture(Form1->ClientWidth, Form1->ClientHeight, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QRegion clip(picture.rect());
     for (const TControl* control : Form1->Controls()) {
@@ -116,6 +146,8 @@ TEST_F(ScaledPictureTest, EachFigureIsThe1xFigureDrawnLarger) {
     EXPECT_GT(likeness.partly, 200) << "the 1x picture, only doubled";
 }
 
+// At the scale Qt paints the window at there: up to Qt 6.5 a widget's is its screen's, from
+// 6.6 on its window's, which on the offscreen platform stays 1 on a screen of ratio 2.
 TEST_F(ScaledPictureTest, OnAScreenOfAnotherScaleThePictureIsDrawnAtThatScale) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   if (screens.size() < 2) GTEST_SKIP() << "one screen";
@@ -127,10 +159,30 @@ TEST_F(ScaledPictureTest, OnAScreenOfAnotherScaleThePictureIsDrawnAtThatScale) {
     SCOPED_TRACE(screen->name().toStdString());
     window->setScreen(screen);
     loop.ServeDue();
-    const int scale = WholeScale(*screen);
+    const int scale = WholeScale(HostOf(*Form1).devicePixelRatioF());
     ASSERT_EQ(Pixels().size(), QSize(371, 370) * scale);
     const QImage logical = LogicalPicture();
     EXPECT_EQ(Compare(logical, Pixels(), scale).differing, 0);
+  }
+}
+
+// The screen the window is on takes another scale while the clock runs, and back. Qt 6.4
+// keeps the window's logical size; 6.8 on the offscreen platform keeps its device pixels, so
+// the client area takes the new scale's share of them: the picture is the client area's.
+TEST_F(ScaledPictureTest, WhenItsScreenTakesAnotherScaleThePictureFollows) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen") ||
+      QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
+    GTEST_SKIP() << "needs the offscreen platform at scale 1";
+  Form1->Show();
+  loop.ServeDue();
+  const QString screen = HostOf(*Form1).windowHandle()->screen()->name();
+  for (const auto& [dpi, scale] : {std::pair{192, 2}, {96, 1}, {288, 3}, {96, 1}}) {
+    SCOPED_TRACE(dpi);
+    ASSERT_TRUE(SetLogicalDpi(screen, dpi)) << "the platform has no such setting";
+    loop.ServeDue();
+    ASSERT_EQ(HostOf(*Form1).devicePixelRatioF(), scale) << "Qt did not take the new scale";
+    ASSERT_EQ(Pixels().size(), QSize(Form1->ClientWidth, Form1->ClientHeight) * scale);
+    EXPECT_EQ(Compare(LogicalPicture(), Pixels(), scale).differing, 0);
   }
 }
 

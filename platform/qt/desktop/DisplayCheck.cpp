@@ -97,11 +97,21 @@ bool WaylandAnswers() {
   return connected;
 }
 
-xcb_connection_t* ConnectToX11(const char* display) {
-  xcb_connection_t* connection = xcb_connect(display, nullptr);
-  if (!xcb_connection_has_error(connection)) return connection;
+// Where the server answers but has no screen of the number the display name gives
+// (":0.5" on a server of one screen), Qt would end with its advice to reinstall.
+struct X11Connection final {
+  xcb_connection_t* connection = nullptr;
+  bool screenMissing = false;
+};
+
+X11Connection ConnectToX11(const char* display) {
+  // Given somewhere to put the screen's number, libxcb also checks that the server has it.
+  int screen = 0;
+  xcb_connection_t* connection = xcb_connect(display, &screen);
+  const int error = xcb_connection_has_error(connection);
+  if (!error) return {.connection = connection};
   xcb_disconnect(connection);
-  return nullptr;
+  return {.screenMissing = error == XCB_CONN_CLOSED_INVALID_SCREEN};
 }
 
 // "DISPLAY is not set", "WAYLAND_DISPLAY "wayland-1" names no reachable Wayland compositor".
@@ -112,6 +122,13 @@ std::string WhyNot(std::string_view variable, const char* value, std::string_vie
   return why + " \"" + value + "\" names no reachable " + std::string(server);
 }
 
+// What the X display name names: "names no reachable X server", or "names a screen that
+// the X server does not have".
+std::string WhatX11Names(bool screenMissing) {
+  return screenMissing ? "names a screen that the X server does not have"
+                       : "names no reachable X server";
+}
+
 }  // namespace
 
 ReachableDisplay::ReachableDisplay(int argc, char** argv) {
@@ -119,6 +136,7 @@ ReachableDisplay::ReachableDisplay(int argc, char** argv) {
   const char* xDisplayOption = OptionValue(argc, argv, "display");
   bool waylandTried = false;
   bool x11Tried = false;
+  bool x11ScreenMissing = false;
   for (std::size_t i = 0; i < request.entries.size(); ++i) {
     bool answered = true;
     switch (KindOf(request.entries[i])) {
@@ -128,11 +146,14 @@ ReachableDisplay::ReachableDisplay(int argc, char** argv) {
         waylandTried = true;
         answered = WaylandAnswers();
         break;
-      case DisplayKind::kX11:
+      case DisplayKind::kX11: {
         x11Tried = true;
-        x11_ = ConnectToX11(xDisplayOption);
+        const X11Connection x11 = ConnectToX11(xDisplayOption);
+        x11_ = x11.connection;
+        x11ScreenMissing = x11.screenMissing;
         answered = x11_ != nullptr;
         break;
+      }
     }
     if (!answered) continue;
     // Qt would try those before it first, and say in two lines of each that it failed.
@@ -148,8 +169,10 @@ ReachableDisplay::ReachableDisplay(int argc, char** argv) {
           : "WAYLAND_DISPLAY" + notUsed;
   std::string x11 = "DISPLAY" + notUsed;
   if (xDisplayOption && x11Tried)
-    x11 = "-display \"" + std::string(xDisplayOption) +
-          "\", given over DISPLAY, names no reachable X server";
+    x11 = "-display \"" + std::string(xDisplayOption) + "\", given over DISPLAY, " +
+          WhatX11Names(x11ScreenMissing);
+  else if (x11ScreenMissing)
+    x11 = "DISPLAY \"" + std::string(std::getenv("DISPLAY")) + "\" " + WhatX11Names(true);
   else if (x11Tried || request.source.empty())
     x11 = WhyNot("DISPLAY", std::getenv("DISPLAY"), "X server");
   std::fprintf(stderr, "%s: no display to open the window on: %s, and %s.\n",

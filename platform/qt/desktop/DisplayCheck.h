@@ -5,7 +5,8 @@ struct xcb_connection_t;
 namespace velmora::platform {
 
 // Before Qt starts: works out which displays Qt will try (-platform, QT_QPA_PLATFORM, or by
-// default Wayland where the session names one, then X11) and whether one of them answers.
+// default Wayland where the session names one, then X11) and whether one of them answers
+// (an X server, with the screen the display name gives).
 // Where none does, ends the process with status 1 and one line that names WAYLAND_DISPLAY
 // and DISPLAY; Qt would abort with a core dump and advice to reinstall. Where a later one
 // answers, QT_QPA_PLATFORM names it, so that Qt does not first fail aloud on the others.

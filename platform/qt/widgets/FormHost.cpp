@@ -42,7 +42,8 @@ bool StoreStays() {
 }  // namespace
 
 FormHost::FormHost(TForm& form)
-    : form_(form), picture_([this](const std::vector<QRect>& rects) {
+    : form_(form),
+      picture_([this](const std::vector<QRect>& rects) {
         // Handed to Qt as one region: each update call merges into the window's dirty region
         // afresh. No changed pixel lies under a visible control, but the rectangles that
         // cover them may reach over one, and Qt would paint the control again for nothing.
@@ -57,7 +58,10 @@ FormHost::FormHost(TForm& form)
             region += drawable & r;
         }
         update(region);
-      }) {
+      }),
+      // Qt makes the store anew on another screen: the picture keeps its own copy until then.
+      scaleWatch_(
+          *this, [this] { picture_.Unshare(); }, [this] { FollowScale(); }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
@@ -135,16 +139,13 @@ void FormHost::EndPaint(TColor ground) {
 
 DrawingSurface& FormHost::WindowSurface() { return picture_.WindowSurface(DrawableRegion()); }
 
-bool FormHost::event(QEvent* event) {
-  // Qt makes the store anew on another screen: the picture keeps its own copy until then.
-  if (event->type() == QEvent::ScreenChangeInternal) picture_.Unshare();
-  // On a screen of another scale the picture is drawn anew at that scale.
-  if (event->type() == QEvent::ScreenChangeInternal &&
-      PictureScale(devicePixelRatioF()) != picture_.Scale()) {
-    picture_.Resize(ClientWidth(), ClientHeight(), ground_, PictureScale(devicePixelRatioF()));
-    form_.Invalidate();
-  }
-  return QWidget::event(event);
+void FormHost::FollowScale() {
+  const int scale = PictureScale(devicePixelRatioF());
+  if (scale == picture_.Scale()) return;
+  // Qt makes the store anew at the new scale too.
+  picture_.Unshare();
+  picture_.Resize(ClientWidth(), ClientHeight(), ground_, scale);
+  form_.Invalidate();
 }
 
 void FormHost::paintEvent(QPaintEvent* event) {

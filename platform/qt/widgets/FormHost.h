@@ -5,6 +5,7 @@
 #include "FormPicture.h"
 #include "FormWindow.h"
 #include "PaintRecorder.h"
+#include "ScaleWatch.h"
 
 class TForm;
 
@@ -46,7 +47,6 @@ class FormHost final : public QWidget, public FormWindow {
   DrawingSurface& WindowSurface() override;
 
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -55,6 +55,9 @@ class FormHost final : public QWidget, public FormWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  // On a screen of another scale the picture is drawn anew at that scale.
+  void FollowScale();
+
   TForm& form_;
   FormPicture picture_;
   // The form's colour, as it last sized its client area: the ground of a picture made anew.
@@ -70,6 +73,8 @@ class FormHost final : public QWidget, public FormWindow {
   bool leftPressed_ = false;
   // The icon file last given, whose other sizes follow the first picture.
   QString iconFile_;
+  // Not a child of the widget: the desktop's code finds its own children by type.
+  ScaleWatch scaleWatch_;
 };
 
 // The host of a form's window, for the backend's own use.

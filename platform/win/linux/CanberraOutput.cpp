@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "QuietAlsa.h"
+
 namespace velmora::platform {
 
 // The library's entry points, typed from its header.
@@ -75,6 +77,7 @@ bool CanberraOutput::Ready() {
   if (!loadTried_) {
     loadTried_ = true;
     library_ = LoadLibrary(libraryFile_);
+    if (library_) QuietAlsa();
   }
   if (!library_) return false;
   if (context_ != nullptr) return true;

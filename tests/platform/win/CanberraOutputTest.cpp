@@ -50,6 +50,21 @@ TEST_F(CanberraOutputTest, WithoutADevicePlaysNothing) {
   EXPECT_FALSE(output.PlayAlert());
 }
 
+// ALSA reports a device it cannot open on standard error unless told otherwise: with no
+// sound card or server the usual output left eight lines there per sound.
+TEST_F(CanberraOutputTest, LeavesStandardErrorToTheProgram) {
+  for (const char* device : {"velmora-test-no-such-device", ""}) {
+    SCOPED_TRACE(*device ? device : "the usual output");
+    testing::internal::CaptureStderr();
+    {
+      CanberraOutput output(kLibrary, device);
+      output.PlayFile(Path("silence.wav"));
+      output.PlayAlert();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+}
+
 TEST_F(CanberraOutputTest, WithoutTheLibraryPlaysNothing) {
   CanberraOutput output("libvelmora-test-no-such-library.so.0");
   EXPECT_FALSE(output.PlayFile(Path("silence.wav")));

@@ -28,9 +28,7 @@ check_hand() {
   fail "second hand reading: $reading (second, shares, border, read from..to)"
 }
 
-# Until the first tick the dial shows 0:00:00.
-first_tick_drawn() { hand_state "$(read_dial)"; }
-E2E_POLL_ATTEMPTS=100 wait_until first_tick_drawn || fail "the second hand never showed the time"
+E2E_POLL_ATTEMPTS=100 wait_until first_ticks_drawn || fail "the second hand never showed the time"
 
 # Plain busy loops, one a core, at the clock's own priority.
 load=()

@@ -9,16 +9,18 @@
 #                     hand at another second. No other second shows a hand as clearly: the
 #                     marks, the border and the date panel's bevels, where they cross a
 #                     second's line, give it less than a third of its points.
+#   first_ticks_drawn status 0 once the clock's first ticks show: a clear hand at the wall
+#                     clock's second, and the border. Until then the dial shows 0:00:00 with
+#                     no border, which passes for the time for two seconds after a full minute.
 
 _dial_hand_dir=$(dirname "${BASH_SOURCE[0]}")
 
 read_dial() {
   local before after
   before=$(date +%s.%N)
-  xwd -root -silent >"$E2E_TMP/shot.xwd"
-  after=$(date +%s.%N)
-  convert "xwd:$E2E_TMP/shot.xwd" -crop "371x370+$CLIENT_X+$CLIENT_Y" +repage \
+  import -silent -window root -crop "371x370+$CLIENT_X+$CLIENT_Y" +repage -depth 8 \
     "ppm:$E2E_TMP/client.ppm"
+  after=$(date +%s.%N)
   echo "$(python3 "$_dial_hand_dir/dial_reading.py" "$E2E_TMP/client.ppm") $before $after"
 }
 
@@ -30,4 +32,11 @@ hand_state() {
     for (t = int(b) - 2; t <= int(a); t++) if (t % 60 == s) exit 0
     exit 2
   }'
+}
+
+first_ticks_drawn() {
+  local reading border
+  reading=$(read_dial)
+  read -r _ _ _ border _ <<<"$reading"
+  hand_state "$reading" && ((border >= 0))
 }
