@@ -22,6 +22,8 @@ set(VELMORA_WINDOW_CLASS "Velmora3") # the application title, which names the ta
 set(VELMORA_SUMMARY "Analog desk clock")
 set(VELMORA_SUMMARY_IT "Orologio analogico da scrivania")
 set(VELMORA_DEVELOPER_NAME "Orologiaio")
+set(VELMORA_DEVELOPER_ID "org.example") # reverse domain, as AppStream names developers
+set(VELMORA_HOMEPAGE "https://example.org/velmora")
 set(VELMORA_PROJECT_LICENSE "MIT")
 set(VELMORA_RELEASE_DATE "2026-12-18")
 

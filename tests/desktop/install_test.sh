@@ -30,9 +30,10 @@ for file in "$executable" "$desktop" "$icon" "$metainfo"; do
 done
 [[ -x $executable ]] || fail "bin/$VELMORA_ORIGINAL_FILENAME is not executable"
 
-# The version information as a file inspector finds it: every key and value a string of its own.
-version_strings=$(strings -a "$executable")
-for expected in "$VELMORA_STRING_TABLE" \
+# The version information as a file inspector finds it: every key and value a string of its
+# own, ended by a NUL. What comes before one is the linker's choice: it may share the tail of
+# a longer string.
+missing=$(python3 - "$executable" "$VELMORA_STRING_TABLE" \
   CompanyName "$VELMORA_COMPANY_NAME" \
   FileDescription "$VELMORA_FILE_DESCRIPTION" \
   FileVersion "$VELMORA_FILE_VERSION" \
@@ -40,14 +41,26 @@ for expected in "$VELMORA_STRING_TABLE" \
   LegalTrademarks "$VELMORA_LEGAL_TRADEMARKS" \
   OriginalFilename "$VELMORA_ORIGINAL_FILENAME" \
   ProductName "$VELMORA_PRODUCT_NAME" \
-  ProductVersion "$VELMORA_PRODUCT_VERSION"; do
-  grep -qxF -- "$expected" <<<"$version_strings" || fail "strings of the executable lack '$expected'"
-done
+  ProductVersion "$VELMORA_PRODUCT_VERSION" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+for text in sys.argv[2:]:
+    if text.encode() + b"\0" not in data:
+        print(text)
+PY
+)
+while read -r text; do
+  [[ -z $text ]] || fail "the executable lacks the string '$text'"
+done <<<"$missing"
 
 # Validators: a clean report, not merely no errors.
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 [[ -z $report ]] || fail "desktop-file-validate: $report"
-report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || fail "appstreamcli: $report"
+# AppStream before 1.0 has no <developer> yet and says so as a hint: that one is let pass.
+if ! report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
+  issues=$(grep -E '^[EWI]: ' <<<"$report" | grep -vE '^I: [^ ]+ unknown-tag developer$' || true)
+  [[ -z $issues ]] && grep -q 'unknown-tag developer' <<<"$report" || fail "appstreamcli: $report"
+fi
 
 desktop_value() { awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$desktop"; }
 check_desktop() {
@@ -74,7 +87,9 @@ check_metainfo "<summary xml:lang=\"it\">$VELMORA_SUMMARY_IT</summary>"
 check_metainfo "<release version=\"$VELMORA_PRODUCT_VERSION\" date=\"$VELMORA_RELEASE_DATE\"/>"
 check_metainfo "<launchable type=\"desktop-id\">$VELMORA_APP_ID.desktop</launchable>"
 check_metainfo "<binary>$VELMORA_ORIGINAL_FILENAME</binary>"
-check_metainfo "<developer_name>$VELMORA_DEVELOPER_NAME</developer_name>"
+check_metainfo "<developer id=\"$VELMORA_DEVELOPER_ID\">"
+check_metainfo "<name>$VELMORA_DEVELOPER_NAME</name>"
+check_metainfo "<url type=\"homepage\">$VELMORA_HOMEPAGE</url>"
 check_metainfo "<project_license>$VELMORA_PROJECT_LICENSE</project_license>"
 check_metainfo "<metadata_license>CC0-1.0</metadata_license>"
 check_metainfo "<content_rating type=\"oars-1.1\"/>"

@@ -40,11 +40,24 @@ deb="$work/velmora_${VELMORA_PRODUCT_VERSION}_$(dpkg --print-architecture).deb"
 [[ -f $deb ]] || { echo "FAIL: no package $(basename "$deb")" >&2; exit 1; }
 [[ $(dpkg-deb -f "$deb" Package) == velmora ]] || fail "the package is not named velmora"
 [[ $(dpkg-deb -f "$deb" Version) == "$VELMORA_PRODUCT_VERSION" ]] || fail "the package's version"
-# The libraries it links, as dpkg-shlibdeps found them, and the platform plugins Qt loads.
+# The libraries it links, each by the package that ships it here (their names differ between
+# releases: libqt6core6, libqt6core6t64), and the platform plugins Qt loads.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libxcb1 qt6-qpa-plugins; do
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+depends_on() { sed -E 's/ *\([^)]*\)//g; s/ *(,|\|) */\n/g' <<<"$depends" | grep -qxF -- "$1"; }
+mkdir "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+mapfile -t needed < <(readelf -d "$work/unpacked/usr/bin/$VELMORA_ORIGINAL_FILENAME" |
+  sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libQt6DBus.so.6 libxcb.so.1; do
+  printf '%s\n' "${needed[@]}" | grep -qx "$library" || fail "the executable does not link $library"
 done
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for library in "${needed[@]}"; do
+  owner=$(dpkg-query -S "*/$multiarch/$library" 2>/dev/null | sed -n '1s/[:,].*//p')
+  [[ -n $owner ]] || { fail "no package here ships $library"; continue; }
+  depends_on "$owner" || fail "Depends lacks $owner, which ships $library: $depends"
+done
+depends_on qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins: $depends"
 
 icons=()
 for size in 16 24 32 48 64 128 256; do

@@ -48,6 +48,6 @@ expect_object() {
 }
 expect_object application 'Velmora3'
 expect_object '[^\t]+' ' {14}By Orologiaio   orologiaio@example\.org'
-expect_object 'push button' '\?'
+expect_object push_button '\?'
 expect_object '[^\t]+' 'venerdì 18 dicembre 2026 - 16:40:\d\d'
 echo "AT-SPI e2e: passed"

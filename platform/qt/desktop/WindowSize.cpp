@@ -5,6 +5,7 @@
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -38,8 +39,12 @@ class BaseSizeCarrier final : public QObject {
 // size asked for reach it exactly; the manager still may not make the window smaller, which a
 // fixed frame never is, and maximises and restores in steps from there.
 void CountSizeStepsFrom(QWidget& window, QSize size) {
-  if (!window.findChild<BaseSizeCarrier*>(QString(), Qt::FindDirectChildrenOnly))
-    new BaseSizeCarrier(window);
+  // The carrier has no meta-object of its own, so Qt's findChild cannot tell it from any
+  // other child: it is known by its type.
+  const auto isCarrier = [](const QObject* child) {
+    return dynamic_cast<const BaseSizeCarrier*>(child) != nullptr;
+  };
+  if (std::ranges::none_of(window.children(), isCarrier)) new BaseSizeCarrier(window);
   window.setBaseSize(size);
 }
 

@@ -160,10 +160,12 @@ PlatformStartup::PlatformStartup(int& argc, char** argv) {
   SendPicturesAsRequests();
   UseQtsOwnEventLoop();
   qInstallMessageHandler(QuietFatal);
+  // Before the first use of the bus, which Qt's own start-up makes from Qt 6.8 on (its
+  // desktop services, in QApplication's constructor), then the settings watcher and Qt's
+  // accessibility bridge.
+  sessionBus.ForgetIfSilent();
   // Once the environment is settled, which fontconfig's thread reads.
   state_ = std::make_unique<State>(argc, argv);
-  // Before the first use of the bus: the settings watcher, Qt's accessibility bridge.
-  sessionBus.ForgetIfSilent();
   RoomForASecondsPictures();
   RetryUnansweredMapRequests();
   QApplication::setQuitOnLastWindowClosed(false);
