@@ -15,9 +15,11 @@ wine_prefix() {
   # The build's server saves the template's registry when it ends, a few seconds after its
   # last program: the copy takes what it saved.
   WINEPREFIX="$template" wineserver -w
-  WINEPREFIX="$E2E_TMP/prefix"
-  # Linked, not copied: Wine writes its registry anew rather than in place.
-  cp -al "$template" "$WINEPREFIX"
+  # Linked, not copied: Wine writes its registry anew rather than in place. Links need the
+  # template's file system, so the test's prefix sits beside it, not in the test's files.
+  WINEPREFIX=$(mktemp -d "$template.test.XXXXXX")
+  test_prefix=$WINEPREFIX
+  cp -al "$template/." "$WINEPREFIX/"
   rm -f "$WINEPREFIX"/*.reg
   cp "$template"/*.reg "$WINEPREFIX"/
   local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
@@ -27,7 +29,11 @@ wine_prefix() {
   export WINEDLLOVERRIDES="winebus.sys,mscoree,mshtml,winemenubuilder.exe=d"
 }
 
-stop_wine() { [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null || true; }
+test_prefix=
+stop_wine() {
+  [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null || true
+  [[ -z $test_prefix ]] || rm -rf "$test_prefix"
+}
 # The prefix's server goes before the test's files do.
 trap 'stop_wine; stop_all' EXIT
 
