@@ -1,10 +1,17 @@
 #include "ScreenCentre.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+
+#include "XcbReplies.h"
 
 namespace velmora::platform {
 
@@ -15,30 +22,78 @@ QPoint CentredCorner(const QRect& area, const QSize& outer) {
           area.y() + (area.height() - outer.height()) / 2};
 }
 
-// Waits for the first expose, when the manager has framed the window, and centres the real
-// frame if it differs from the one asked for. Then it goes.
-class FrameRecentrer final : public QObject {
+// Waits until the window is exposed and its manager has said what frame it drew
+// (_NET_FRAME_EXTENTS, which may come after the first expose), then centres that frame if it
+// is not centred already, and goes. Qt's own idea of the frame is not used where the manager
+// tells: Qt keeps the first margins it finds, and finds none, or the wrong ones, when it looks
+// before the manager has framed the window. A manager that tells nothing, or none at all, is
+// taken at what Qt finds at the first expose: with no frame, the window itself is centred.
+class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
  public:
-  FrameRecentrer(QWindow* window, QRect area) : QObject(window), window_(window), area_(area) {
+  FrameRecentrer(QWindow* window, QRect area, xcb_connection_t* connection)
+      : QObject(window), window_(window), area_(area), connection_(connection) {
+    if (connection_) {
+      extentsAtom_ = InternAtom(connection_, "_NET_FRAME_EXTENTS");
+      QCoreApplication::instance()->installNativeEventFilter(this);
+    }
     window->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_ || event->type() != QEvent::Expose || !window_->isExposed())
-      return false;
-    // With no frame at all (no manager), the window itself is what is centred.
-    const QSize outer = window_->size().grownBy(window_->frameMargins());
-    const QPoint corner = CentredCorner(area_, outer);
-    if (window_->framePosition() != corner) window_->setFramePosition(corner);
-    deleteLater();
-    window_->removeEventFilter(this);
+    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed() &&
+        !exposed_) {
+      exposed_ = true;
+      TryCentre();
+    }
+    return false;
+  }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    if (!exposed_ || done_ || eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (notify->atom == extentsAtom_ && window_->handle() && notify->window == NativeWindow())
+      TryCentre();
     return false;
   }
 
  private:
+  xcb_window_t NativeWindow() const { return static_cast<xcb_window_t>(window_->winId()); }
+
+  void TryCentre() {
+    if (!connection_ || extentsAtom_ == XCB_ATOM_NONE) return CentreWith(window_->frameMargins());
+    const auto extents = ReadProperty32(connection_, NativeWindow(), extentsAtom_);
+    // Left, right, top, bottom.
+    if (extents.size() == 4)
+      return CentreWith(QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                                 static_cast<int>(extents[1]), static_cast<int>(extents[3])));
+    if (!ManagerTellsFrames()) CentreWith(window_->frameMargins());
+  }
+
+  bool ManagerTellsFrames() const {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const auto supported =
+        ReadProperty32(connection_, root, InternAtom(connection_, "_NET_SUPPORTED"));
+    return std::find(supported.begin(), supported.end(), extentsAtom_) != supported.end();
+  }
+
+  void CentreWith(const QMargins& frame) {
+    done_ = true;
+    const QPoint corner = CentredCorner(area_, window_->size().grownBy(frame));
+    const QPoint now = window_->position() - QPoint(frame.left(), frame.top());
+    if (now != corner) window_->setFramePosition(corner);
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
   QWindow* window_ = nullptr;
   QRect area_;
+  xcb_connection_t* connection_ = nullptr;
+  xcb_atom_t extentsAtom_ = XCB_ATOM_NONE;
+  bool exposed_ = false;
+  bool done_ = false;
 };
 
 }  // namespace
@@ -55,7 +110,7 @@ void CentreOnScreen(QWidget& window, const QSize& outerSize) {
   }
   // The frame's corner, not the client's: the manager keeps the frame's top-left there.
   handle->setFramePosition(corner);
-  new FrameRecentrer(handle, area);
+  new FrameRecentrer(handle, area, X11Connection());
 }
 
 }  // namespace velmora::platform
