@@ -24,10 +24,13 @@ QPoint CentredCorner(const QRect& area, const QSize& outer) {
 
 // Waits until the window is exposed and its manager has said what frame it drew
 // (_NET_FRAME_EXTENTS, which may come after the first expose), then centres that frame if it
-// is not centred already, and goes. Qt's own idea of the frame is not used where the manager
-// tells: Qt keeps the first margins it finds, and finds none, or the wrong ones, when it looks
-// before the manager has framed the window. A manager that tells nothing, or none at all, is
-// taken at what Qt finds at the first expose: with no frame, the window itself is centred.
+// is not centred already. Qt's own idea of the frame is not used where the manager tells: Qt
+// keeps the first margins it finds, and finds none, or the wrong ones, when it looks before
+// the manager has framed the window. A frame that changes later (openbox adds a handle once
+// the window may be resized) is centred again while the window is still where it was put;
+// once it is elsewhere (moved, maximised), the window is left alone. A manager that tells
+// nothing, or none at all, is taken at what Qt finds at the first expose: with no frame, the
+// window itself is centred.
 class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
  public:
   FrameRecentrer(QWindow* window, QRect area, xcb_connection_t* connection)
@@ -44,18 +47,26 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
     if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed() &&
         !exposed_) {
       exposed_ = true;
+      window_->removeEventFilter(this);
       TryCentre();
     }
     return false;
   }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-    if (!exposed_ || done_ || eventType != "xcb_generic_event_t") return false;
+    if (!exposed_ || eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->atom == extentsAtom_ && window_->handle() && notify->window == NativeWindow())
+    if (notify->atom != extentsAtom_ || !window_->handle() || notify->window != NativeWindow())
+      return false;
+    if (!placed_) {
       TryCentre();
+    } else if (ClientOnScreen() == placedClient_ && window_->size() == placedSize_) {
+      TryCentre();
+    } else {
+      deleteLater();
+    }
     return false;
   }
 
@@ -73,19 +84,34 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
   }
 
   bool ManagerTellsFrames() const {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     const auto supported =
-        ReadProperty32(connection_, root, InternAtom(connection_, "_NET_SUPPORTED"));
+        ReadProperty32(connection_, Root(), InternAtom(connection_, "_NET_SUPPORTED"));
     return std::find(supported.begin(), supported.end(), extentsAtom_) != supported.end();
   }
 
+  xcb_window_t Root() const {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+  }
+
+  // Where the server has the client area now: Qt hears of a move only when it is done.
+  QPoint ClientOnScreen() const {
+    const XcbReply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, NativeWindow(), Root(), 0, 0),
+        nullptr));
+    return place ? QPoint(place->dst_x, place->dst_y) : QPoint();
+  }
+
   void CentreWith(const QMargins& frame) {
-    done_ = true;
     const QPoint corner = CentredCorner(area_, window_->size().grownBy(frame));
-    const QPoint now = window_->position() - QPoint(frame.left(), frame.top());
-    if (now != corner) window_->setFramePosition(corner);
-    window_->removeEventFilter(this);
-    deleteLater();
+    const QPoint client = corner + QPoint(frame.left(), frame.top());
+    if (window_->position() != client) window_->setFramePosition(corner);
+    if (!connection_ || extentsAtom_ == XCB_ATOM_NONE) {
+      deleteLater();
+      return;
+    }
+    placed_ = true;
+    placedClient_ = client;
+    placedSize_ = window_->size();
   }
 
   QWindow* window_ = nullptr;
@@ -93,7 +119,10 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
   xcb_connection_t* connection_ = nullptr;
   xcb_atom_t extentsAtom_ = XCB_ATOM_NONE;
   bool exposed_ = false;
-  bool done_ = false;
+  // Where the client area was put, at what size.
+  bool placed_ = false;
+  QPoint placedClient_;
+  QSize placedSize_;
 };
 
 }  // namespace
