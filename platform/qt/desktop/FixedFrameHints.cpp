@@ -51,20 +51,32 @@ constexpr std::array<std::uint32_t, 5> kFixedFrameHints = {
 constexpr std::array<std::uint32_t, 5> kMaximisableFixedFrameHints = {
     kFixedFrameHints[0], kFixedFrameHints[1] | kFunctionResize, kFixedFrameHints[2], 0, 0};
 
+// A box owned by a window is moved and closed, nothing else.
+constexpr std::array<std::uint32_t, 5> kOwnedBoxHints = {
+    kHintsFunctions | kHintsDecorations,
+    kFunctionMove | kFunctionClose,
+    kDecorationBorder | kDecorationTitle | kDecorationMenu,
+    0,
+    0,
+};
+
+enum class Frame { kFixed, kOwnedBox };
+
 // Lives as a child of the window. Qt writes its Motif hints whenever it makes the native
 // window (also when it makes it anew, with another id) and whenever the window's flags
 // change; each write arrives here as a PropertyNotify, and ours follows it. A notify carries
 // the sequence number of the request that made it, so ours is told from Qt's without asking
 // the server, a round trip that the window's first picture would wait for. Once the manager
-// has said what it allows (_NET_WM_ALLOWED_ACTIONS) and maximising is not among it, the
-// hints allow resizing from then on.
+// has said what it allows (_NET_WM_ALLOWED_ACTIONS) and maximising is not among it, a fixed
+// frame's hints allow resizing from then on.
 class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
  public:
-  FixedFrameKeeper(QWindow* window, xcb_connection_t* connection)
+  FixedFrameKeeper(QWindow* window, xcb_connection_t* connection, Frame frame)
       : QObject(window),
         window_(window),
+        frame_(frame),
         connection_(connection),
         hintsAtom_(InternAtom(connection, "_MOTIF_WM_HINTS")),
         allowedAtom_(InternAtom(connection, "_NET_WM_ALLOWED_ACTIONS")),
@@ -77,7 +89,9 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
 
   void Write() {
     if (hintsAtom_ == XCB_ATOM_NONE || !window_->handle()) return;
-    const auto& hints = maximisable_ ? kMaximisableFixedFrameHints : kFixedFrameHints;
+    const auto& hints = frame_ == Frame::kOwnedBox ? kOwnedBoxHints
+                        : maximisable_             ? kMaximisableFixedFrameHints
+                                                   : kFixedFrameHints;
     // Events carry the low 16 bits of the sequence number.
     ours_.push_back(static_cast<std::uint16_t>(
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, NativeWindow(), hintsAtom_,
@@ -102,7 +116,8 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (!window_->handle() || notify->window != NativeWindow()) return false;
-    if (notify->atom == allowedAtom_ && allowedAtom_ != XCB_ATOM_NONE && !maximisable_) {
+    if (notify->atom == allowedAtom_ && allowedAtom_ != XCB_ATOM_NONE && frame_ == Frame::kFixed &&
+        !maximisable_) {
       if (!MaximisingAllowed()) {
         maximisable_ = true;
         Write();
@@ -132,6 +147,7 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
   }
 
   QWindow* window_ = nullptr;
+  Frame frame_ = Frame::kFixed;
   xcb_connection_t* connection_ = nullptr;
   xcb_atom_t hintsAtom_ = XCB_ATOM_NONE;
   xcb_atom_t allowedAtom_ = XCB_ATOM_NONE;
@@ -141,16 +157,31 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
   std::vector<std::uint16_t> ours_;
 };
 
-}  // namespace
-
-void ApplyFixedFrameHints(QWindow* window) {
+void KeepFrameHints(QWindow* window, Frame frame) {
   xcb_connection_t* connection = X11Connection();
   if (!window || !connection) return;
   if (auto* keeper = window->findChild<FixedFrameKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
     keeper->Write();
     return;
   }
-  new FixedFrameKeeper(window, connection);
+  new FixedFrameKeeper(window, connection, frame);
+}
+
+}  // namespace
+
+void ApplyFixedFrameHints(QWindow* window) { KeepFrameHints(window, Frame::kFixed); }
+
+void ApplyOwnedBoxHints(QWindow* window) {
+  KeepFrameHints(window, Frame::kOwnedBox);
+  xcb_connection_t* connection = X11Connection();
+  if (!window || !connection || !window->handle() || window->isVisible()) return;
+  // Before the map, a window sets its own state; Qt adds its own to what it finds there.
+  const std::array<xcb_atom_t, 2> state = {InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                           InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                      InternAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, state.size(),
+                      state.data());
+  xcb_flush(connection);
 }
 
 }  // namespace velmora::platform

@@ -16,4 +16,9 @@ namespace velmora::platform {
 // the hints stay with that QWindow, through every native window Qt makes for it.
 void ApplyFixedFrameHints(QWindow* window);
 
+// The same for a box owned by another window (a message box): it may be moved and closed,
+// not resized, minimised or maximised, and has no task-bar button of its own (on X11 it asks
+// to be left off task bars and pagers; call this before the box is first shown).
+void ApplyOwnedBoxHints(QWindow* window);
+
 }  // namespace velmora::platform

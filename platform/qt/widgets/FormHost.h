@@ -36,7 +36,7 @@ class FormHost final : public QWidget, public FormWindow {
   int ClientHeight() const override { return picture_.ClientSize().height(); }
   void ResizeClient(int width, int height, TColor ground, bool fixedFrame) override;
   void FillClient(TColor ground) override { picture_.Fill(ground); }
-  void Show() override { show(); }
+  void Show() override;
   void Hide() override { hide(); }
   bool Visible() const override { return isVisible(); }
   void Invalidate(const TRect& rect) override;
@@ -68,6 +68,7 @@ class FormHost final : public QWidget, public FormWindow {
   mutable QRegion drawable_;
   mutable QSize drawableSize_;
   bool leftPressed_ = false;
+  bool userTimeStamped_ = false;
   // The icon file last given, whose other sizes follow the first picture.
   QString iconFile_;
 };
