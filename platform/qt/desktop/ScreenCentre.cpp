@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ProgramPlacement.h"
 #include "XcbReplies.h"
 
 namespace velmora::platform {
@@ -139,6 +140,7 @@ void CentreOnScreen(QWidget& window, const QSize& outerSize) {
   }
   // The frame's corner, not the client's: the manager keeps the frame's top-left there.
   handle->setFramePosition(corner);
+  MarkPlacedByProgram(handle);
   new FrameRecentrer(handle, area, X11Connection());
 }
 
