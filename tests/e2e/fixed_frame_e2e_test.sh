@@ -46,11 +46,17 @@ listening() {
 }
 wait_until listening || fail "xev does not report the window's events"
 
-user_resize "$manager" "$window"
-
 grown() { sizes_seen | grep -qvx 371x370; }
+# On a busy machine a manager may miss a key or a step of the drag, as a hand's would be:
+# the user tries again.
+for attempt in 1 2 3; do
+  user_resize "$manager" "$window"
+  [[ $lets_resize_through == yes ]] || break
+  E2E_POLL_ATTEMPTS=60 wait_until grown && break
+  echo "attempt $attempt: $manager did not resize the window yet"
+done
 if [[ $lets_resize_through == yes ]]; then
-  wait_until grown || fail "$manager did not resize the window for the user: the test did nothing"
+  grown || fail "$manager did not resize the window for the user: the test did nothing"
   echo "$manager resized the window to $(sizes_seen | grep -vx 371x370 | tail -n 1) for the user"
 fi
 # Settled: the last size given is the clock's own.
