@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real clock's fixed frame under a window manager, as a user meets it: the user's own
-# resize (the manager's keyboard resize, or a drag) leaves the client area at 371 x 370,
+# resizes (a drag of the frame's corner, the manager's keyboard resize) leave the client
+# area at 371 x 370,
 # whether the manager refuses it or the clock undoes it; maximising fills the work area and
 # restoring gives 371 x 370 again; minimising and restoring work. The managers that let the user's resize through (they
 # read no Motif hint against it, or were given the resize function to offer maximising)
@@ -36,7 +37,8 @@ wait_until has_size 371x370 || fail "at the start the client area is $(client_si
 
 # Every size the window is given, as its ConfigureNotify events tell.
 sizes_log="$E2E_TMP/sizes.log"
-stdbuf -oL xev -id "$window" -event structure -event property >"$sizes_log" 2>&1 &
+# Appended to, so that a round can start the record afresh.
+stdbuf -oL xev -id "$window" -event structure -event property >>"$sizes_log" 2>&1 &
 _e2e_pids+=($!)
 sizes_seen() { grep -o 'width [0-9]*, height [0-9]*' "$sizes_log" | awk '{print $2 $4}' | tr , x; }
 # Listening once it reports a property of the test's own set on the window.
@@ -47,25 +49,33 @@ listening() {
 wait_until listening || fail "xev does not report the window's events"
 
 grown() { sizes_seen | grep -qvx 371x370; }
-# On a busy machine a manager may miss a key or a step of the drag, as a hand's would be:
-# the user tries again.
-for attempt in 1 2 3; do
-  user_resize "$manager" "$window"
-  [[ $lets_resize_through == yes ]] || break
-  E2E_POLL_ATTEMPTS=60 wait_until grown && break
-  echo "attempt $attempt: $manager did not resize the window yet"
-done
-if [[ $lets_resize_through == yes ]]; then
-  grown || fail "$manager did not resize the window for the user: the test did nothing"
-  echo "$manager resized the window to $(sizes_seen | grep -vx 371x370 | tail -n 1) for the user"
-fi
 # Settled: the last size given is the clock's own.
 settled() { has_size 371x370 && [[ $(sizes_seen | tail -n 1) == 371x370 || -z $(sizes_seen) ]]; }
-wait_until settled ||
-  fail "after the user's resize under $manager the client area is $(client_size) (sizes: $(sizes_seen | tr '\n' ' '))"
-# A manager that reads the Motif hints refuses the resize outright.
-[[ $lets_resize_through == yes ]] || ! grown ||
-  fail "$manager let the user's resize through: $(sizes_seen | tr '\n' ' ')"
+
+# One kind of resize (drag or keyboard). On a busy machine a manager may miss a key or a
+# step of the drag, as a hand's would be: the user tries again.
+resize_round() {
+  local kind=$1 attempt
+  for attempt in 1 2 3; do
+    "user_${kind}_resize" "$manager" "$window" || { echo "no $kind resize under $manager"; return 0; }
+    [[ $lets_resize_through == yes ]] || break
+    E2E_POLL_ATTEMPTS=60 wait_until grown && break
+    echo "attempt $attempt: $manager did not resize the window on the $kind resize yet"
+  done
+  if [[ $lets_resize_through == yes ]]; then
+    grown || fail "$manager did not resize the window on the user's $kind resize: the test did nothing"
+    echo "$manager let the $kind resize through to $(sizes_seen | grep -vx 371x370 | tail -n 1)"
+  fi
+  wait_until settled ||
+    fail "after the user's $kind resize under $manager the client area is $(client_size) (sizes: $(sizes_seen | tr '\n' ' '))"
+  # A manager that reads the Motif hints refuses the resize outright.
+  [[ $lets_resize_through == yes ]] || ! grown ||
+    fail "$manager let the user's $kind resize through: $(sizes_seen | tr '\n' ' ')"
+  # The next round starts from a clean record.
+  : >"$sizes_log"
+}
+resize_round drag
+resize_round keyboard
 
 # --- Maximise and restore
 
