@@ -84,8 +84,10 @@ done
 xprop -id "$window" -notype _NET_WM_USER_TIME | grep -q '= [0-9]' ||
   fail "no _NET_WM_USER_TIME: $(xprop -id "$window" _NET_WM_USER_TIME)"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-grep -q 'program specified location' <<<"$hints" && grep -q 'program specified size' <<<"$hints" &&
-  ! grep -q 'user specified' <<<"$hints" || fail "the size hints are not the program's: $hints"
+if ! grep -q 'program specified location' <<<"$hints" ||
+  ! grep -q 'program specified size' <<<"$hints" || grep -q 'user specified' <<<"$hints"; then
+  fail "the size hints are not the program's: $hints"
+fi
 
 # --- The about box: off the task bar, and closing is all it offers (openbox and KWin keep a
 # minimise action on a dialog, whatever it asks for, so only the other actions are checked
