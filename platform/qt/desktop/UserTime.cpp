@@ -13,7 +13,10 @@ namespace velmora::platform {
 
 namespace {
 
+// Found again by its type, which findChild tells by the meta-object.
 class UserTimeStamp final : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+
  public:
   UserTimeStamp(QWindow* window, xcb_connection_t* connection)
       : QObject(window),
@@ -51,7 +54,12 @@ class UserTimeStamp final : public QObject, public QAbstractNativeEventFilter {
 
 void StampUserTime(QWindow* window) {
   xcb_connection_t* connection = X11Connection();
-  if (window && connection) new UserTimeStamp(window, connection);
+  if (!window || !connection) return;
+  // One still waiting stamps this show too.
+  if (!window->findChild<UserTimeStamp*>(QString(), Qt::FindDirectChildrenOnly))
+    new UserTimeStamp(window, connection);
 }
 
 }  // namespace velmora::platform
+
+#include "UserTime.moc"

@@ -96,8 +96,7 @@ void FormHost::SetIconName(const String& name) {
 }
 
 void FormHost::Show() {
-  if (!userTimeStamped_) {
-    userTimeStamped_ = true;
+  if (!isVisible()) {
     winId();
     StampUserTime(windowHandle());
   }

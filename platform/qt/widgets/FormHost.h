@@ -68,7 +68,6 @@ class FormHost final : public QWidget, public FormWindow {
   mutable QRegion drawable_;
   mutable QSize drawableSize_;
   bool leftPressed_ = false;
-  bool userTimeStamped_ = false;
   // The icon file last given, whose other sizes follow the first picture.
   QString iconFile_;
 };
