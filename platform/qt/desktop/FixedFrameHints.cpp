@@ -79,9 +79,9 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
         frame_(frame),
         connection_(connection),
         hintsAtom_(InternAtom(connection, "_MOTIF_WM_HINTS")),
-        allowedAtom_(InternAtom(connection, "_NET_WM_ALLOWED_ACTIONS")),
-        maximiseAtoms_{InternAtom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ"),
-                       InternAtom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT")} {
+        allowedAtom_(connection, "_NET_WM_ALLOWED_ACTIONS"),
+        maximiseAtoms_{LazyAtom(connection, "_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                       LazyAtom(connection, "_NET_WM_ACTION_MAXIMIZE_VERT")} {
     window->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     Write();
@@ -116,8 +116,8 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (!window_->handle() || notify->window != NativeWindow()) return false;
-    if (notify->atom == allowedAtom_ && allowedAtom_ != XCB_ATOM_NONE && frame_ == Frame::kFixed &&
-        !maximisable_) {
+    if (frame_ == Frame::kFixed && !maximisable_ && allowedAtom_.Get() != XCB_ATOM_NONE &&
+        notify->atom == allowedAtom_.Get()) {
       if (!MaximisingAllowed()) {
         maximisable_ = true;
         Write();
@@ -138,11 +138,11 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
   xcb_window_t NativeWindow() const { return static_cast<xcb_window_t>(window_->winId()); }
 
   // Also where the manager has taken the list away again, as when the window is unmapped.
-  bool MaximisingAllowed() const {
-    const auto allowed = ReadProperty32(connection_, NativeWindow(), allowedAtom_);
+  bool MaximisingAllowed() {
+    const auto allowed = ReadProperty32(connection_, NativeWindow(), allowedAtom_.Get());
     if (allowed.empty()) return true;
-    return std::any_of(allowed.begin(), allowed.end(), [this](std::uint32_t atom) {
-      return std::find(maximiseAtoms_.begin(), maximiseAtoms_.end(), atom) != maximiseAtoms_.end();
+    return std::any_of(maximiseAtoms_.begin(), maximiseAtoms_.end(), [&](LazyAtom& maximise) {
+      return std::find(allowed.begin(), allowed.end(), maximise.Get()) != allowed.end();
     });
   }
 
@@ -150,8 +150,8 @@ class FixedFrameKeeper final : public QObject, public QAbstractNativeEventFilter
   Frame frame_ = Frame::kFixed;
   xcb_connection_t* connection_ = nullptr;
   xcb_atom_t hintsAtom_ = XCB_ATOM_NONE;
-  xcb_atom_t allowedAtom_ = XCB_ATOM_NONE;
-  std::array<xcb_atom_t, 2> maximiseAtoms_{};
+  LazyAtom allowedAtom_;
+  std::array<LazyAtom, 2> maximiseAtoms_;
   bool maximisable_ = false;
   // Our writes whose notifies have not come yet.
   std::vector<std::uint16_t> ours_;

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "ProgramPlacement.h"
 #include "XcbReplies.h"
@@ -37,7 +38,8 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
   FrameRecentrer(QWindow* window, QRect area, xcb_connection_t* connection)
       : QObject(window), window_(window), area_(area), connection_(connection) {
     if (connection_) {
-      extentsAtom_ = InternAtom(connection_, "_NET_FRAME_EXTENTS");
+      extentsAtom_.emplace(connection_, "_NET_FRAME_EXTENTS");
+      supportedAtom_.emplace(connection_, "_NET_SUPPORTED");
       QCoreApplication::instance()->installNativeEventFilter(this);
     }
     window->installEventFilter(this);
@@ -59,7 +61,7 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->atom != extentsAtom_ || !window_->handle() || notify->window != NativeWindow())
+    if (notify->atom != ExtentsAtom() || !window_->handle() || notify->window != NativeWindow())
       return false;
     if (!placed_) {
       TryCentre();
@@ -74,9 +76,13 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
  private:
   xcb_window_t NativeWindow() const { return static_cast<xcb_window_t>(window_->winId()); }
 
+  xcb_atom_t ExtentsAtom() const {
+    return extentsAtom_ ? extentsAtom_->Get() : xcb_atom_t{XCB_ATOM_NONE};
+  }
+
   void TryCentre() {
-    if (!connection_ || extentsAtom_ == XCB_ATOM_NONE) return CentreWith(window_->frameMargins());
-    const auto extents = ReadProperty32(connection_, NativeWindow(), extentsAtom_);
+    if (ExtentsAtom() == XCB_ATOM_NONE) return CentreWith(window_->frameMargins());
+    const auto extents = ReadProperty32(connection_, NativeWindow(), ExtentsAtom());
     // Left, right, top, bottom.
     if (extents.size() == 4)
       return CentreWith(QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
@@ -85,9 +91,8 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
   }
 
   bool ManagerTellsFrames() const {
-    const auto supported =
-        ReadProperty32(connection_, Root(), InternAtom(connection_, "_NET_SUPPORTED"));
-    return std::find(supported.begin(), supported.end(), extentsAtom_) != supported.end();
+    const auto supported = ReadProperty32(connection_, Root(), supportedAtom_->Get());
+    return std::find(supported.begin(), supported.end(), ExtentsAtom()) != supported.end();
   }
 
   xcb_window_t Root() const {
@@ -106,7 +111,7 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
     const QPoint corner = CentredCorner(area_, window_->size().grownBy(frame));
     const QPoint client = corner + QPoint(frame.left(), frame.top());
     if (window_->position() != client) window_->setFramePosition(corner);
-    if (!connection_ || extentsAtom_ == XCB_ATOM_NONE) {
+    if (ExtentsAtom() == XCB_ATOM_NONE) {
       deleteLater();
       return;
     }
@@ -118,7 +123,8 @@ class FrameRecentrer final : public QObject, public QAbstractNativeEventFilter {
   QWindow* window_ = nullptr;
   QRect area_;
   xcb_connection_t* connection_ = nullptr;
-  xcb_atom_t extentsAtom_ = XCB_ATOM_NONE;
+  mutable std::optional<LazyAtom> extentsAtom_;
+  mutable std::optional<LazyAtom> supportedAtom_;
   bool exposed_ = false;
   // Where the client area was put, at what size.
   bool placed_ = false;

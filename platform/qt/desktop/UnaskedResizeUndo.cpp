@@ -30,10 +30,13 @@ class UnaskedResizeUndoer final : public QObject {
 
  public:
   UnaskedResizeUndoer(QWidget& window, xcb_connection_t* connection)
-      : QObject(&window), window_(window), connection_(connection) {
-    for (std::size_t i = 0; i < kManagerSizedStates.size(); ++i)
-      managerSized_[i] = InternAtom(connection_, kManagerSizedStates[i]);
-    stateAtom_ = InternAtom(connection_, "_NET_WM_STATE");
+      : QObject(&window),
+        window_(window),
+        connection_(connection),
+        stateAtom_(connection, "_NET_WM_STATE"),
+        managerSized_{LazyAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                      LazyAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                      LazyAtom(connection, "_NET_WM_STATE_FULLSCREEN")} {
     timer_.setSingleShot(true);
     timer_.callOnTimeout(this, &UnaskedResizeUndoer::Check);
     window.installEventFilter(this);
@@ -54,9 +57,6 @@ class UnaskedResizeUndoer final : public QObject {
   }
 
  private:
-  static constexpr std::array<const char*, 3> kManagerSizedStates = {
-      "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"};
-
   void Check() {
     QWindow* handle = window_.windowHandle();
     if (!handle || !handle->handle() || !window_.isVisible()) return;
@@ -79,17 +79,17 @@ class UnaskedResizeUndoer final : public QObject {
     return geometry ? QSize(geometry->width, geometry->height) : QSize();
   }
 
-  bool ManagerSized(xcb_window_t id) const {
-    const auto state = ReadProperty32(connection_, id, stateAtom_);
-    return std::any_of(state.begin(), state.end(), [this](std::uint32_t atom) {
-      return std::find(managerSized_.begin(), managerSized_.end(), atom) != managerSized_.end();
+  bool ManagerSized(xcb_window_t id) {
+    const auto state = ReadProperty32(connection_, id, stateAtom_.Get());
+    return std::any_of(managerSized_.begin(), managerSized_.end(), [&](LazyAtom& sized) {
+      return std::find(state.begin(), state.end(), sized.Get()) != state.end();
     });
   }
 
   QWidget& window_;
   xcb_connection_t* connection_ = nullptr;
-  xcb_atom_t stateAtom_ = XCB_ATOM_NONE;
-  std::array<xcb_atom_t, kManagerSizedStates.size()> managerSized_{};
+  LazyAtom stateAtom_;
+  std::array<LazyAtom, 3> managerSized_;
   QSize size_;
   int retries_ = 0;
   QTimer timer_;

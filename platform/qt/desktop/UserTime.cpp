@@ -22,7 +22,7 @@ class UserTimeStamp final : public QObject, public QAbstractNativeEventFilter {
       : QObject(window),
         window_(window),
         connection_(connection),
-        userTimeAtom_(InternAtom(connection, "_NET_WM_USER_TIME")) {
+        userTimeAtom_(connection, "_NET_WM_USER_TIME") {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
 
@@ -36,7 +36,7 @@ class UserTimeStamp final : public QObject, public QAbstractNativeEventFilter {
       return false;
     written_ = true;
     const std::uint32_t time = notify->time;
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, notify->window, userTimeAtom_,
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, notify->window, userTimeAtom_.Get(),
                         XCB_ATOM_CARDINAL, 32, 1, &time);
     xcb_flush(connection_);
     deleteLater();
@@ -46,7 +46,7 @@ class UserTimeStamp final : public QObject, public QAbstractNativeEventFilter {
  private:
   QWindow* window_ = nullptr;
   xcb_connection_t* connection_ = nullptr;
-  xcb_atom_t userTimeAtom_ = XCB_ATOM_NONE;
+  LazyAtom userTimeAtom_;
   bool written_ = false;
 };
 

@@ -16,6 +16,25 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+LazyAtom::LazyAtom(xcb_connection_t* connection, std::string_view name)
+    : connection_(connection),
+      cookie_(
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data())) {}
+
+LazyAtom::~LazyAtom() {
+  if (!read_) xcb_discard_reply(connection_, cookie_.sequence);
+}
+
+xcb_atom_t LazyAtom::Get() {
+  if (!read_) {
+    read_ = true;
+    const XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection_, cookie_, nullptr));
+    if (reply) atom_ = reply->atom;
+  }
+  return atom_;
+}
+
 std::vector<std::uint32_t> ReadProperty32(xcb_connection_t* connection, xcb_window_t window,
                                           xcb_atom_t property) {
   // Far more than any property read here holds.
