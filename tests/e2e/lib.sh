@@ -25,11 +25,18 @@ E2E_POLL_INTERVAL=${E2E_POLL_INTERVAL:-0.05}
 _e2e_pids=()
 
 stop_all() {
-  local i
+  local i attempt
   for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
     kill "${_e2e_pids[i]}" 2>/dev/null || true
   done
+  # fluxbox 1.3.5 at times deadlocks in its own handler of the signal, and would hold the test
+  # for good: what has not ended after five seconds is killed outright.
   for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
+    for ((attempt = 0; attempt < 100; attempt++)); do
+      kill -0 "${_e2e_pids[i]}" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "${_e2e_pids[i]}" 2>/dev/null || true
     wait "${_e2e_pids[i]}" 2>/dev/null || true
   done
   _e2e_pids=()

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -90,10 +89,7 @@ class MapRequestRetry final : public QObject {
 }  // namespace
 
 void RetryUnansweredMapRequests() {
-  // The offscreen platform answers for the X11 interface too, with no connection behind it.
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (connection) new MapRequestRetry(connection);
+  if (xcb_connection_t* connection = X11Connection()) new MapRequestRetry(connection);
 }
 
 }  // namespace velmora::platform

@@ -1,18 +1,22 @@
 #include "WindowSize.h"
 
+#include "UnaskedResizeUndo.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 namespace {
 
 // Lives as a child of the widget. Qt hands a widget's base size to its native window when the
 // size changes, not when the native window is made: made after the size was set (a form is
 // sized before it is shown), the window gets it here.
+// Found again by its type, which findChild tells by the meta-object.
 class BaseSizeCarrier final : public QObject {
+  Q_OBJECT
+
  public:
   explicit BaseSizeCarrier(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
@@ -39,12 +43,7 @@ class BaseSizeCarrier final : public QObject {
 // size asked for reach it exactly; the manager still may not make the window smaller, which a
 // fixed frame never is, and maximises and restores in steps from there.
 void CountSizeStepsFrom(QWidget& window, QSize size) {
-  // The carrier has no meta-object of its own, so Qt's findChild cannot tell it from any
-  // other child: it is known by its type.
-  const auto isCarrier = [](const QObject* child) {
-    return dynamic_cast<const BaseSizeCarrier*>(child) != nullptr;
-  };
-  if (std::ranges::none_of(window.children(), isCarrier)) new BaseSizeCarrier(window);
+  if (!window.findChild<BaseSizeCarrier*>(Qt::FindDirectChildrenOnly)) new BaseSizeCarrier(window);
   window.setBaseSize(size);
 }
 
@@ -53,19 +52,28 @@ void CountSizeStepsFrom(QWidget& window, QSize size) {
 namespace velmora::platform {
 
 void ResizeWindow(QWidget& window, int width, int height, bool fixedFrame) {
+  const QSize size(width, height);
+  const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  // A size the window already has came from the manager (a maximised one, say): the window
+  // keeps the limits, the base and the size to return to that the program asked for.
+  if (fixedFrame && !wayland && window.size() == size && window.minimumSize() != QSize(0, 0))
+    return;
   // The limits are lifted before the resize and set after it, once they equal the size: set
   // while the size differs, each would resize the window to a size of its own first.
   window.setMinimumSize(0, 0);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  // A size the window already has came from the manager (a maximised one, say): the base
-  // stays the size the program asked for, to which a restore returns.
-  if (fixedFrame && !wayland && window.size() != QSize(width, height))
-    CountSizeStepsFrom(window, QSize(width, height));
-  window.resize(width, height);
-  if (!fixedFrame || !wayland) return;
-  window.setMinimumSize(width, height);
-  window.setMaximumSize(width, height);
+  if (fixedFrame && !wayland && window.size() != size) CountSizeStepsFrom(window, size);
+  window.resize(size);
+  if (!fixedFrame) return;
+  window.setMinimumSize(size);
+  if (!wayland) {
+    // No smaller, which every manager keeps to; no larger would take maximising away.
+    UndoUnaskedResizes(window, size);
+    return;
+  }
+  window.setMaximumSize(size);
 }
 
 }  // namespace velmora::platform
+
+#include "WindowSize.moc"

@@ -13,6 +13,8 @@
 #include "Forms.h"
 #include "IconFile.h"
 #include "ScreenCentre.h"
+#include "TaskBarName.h"
+#include "UserTime.h"
 #include "WindowSize.h"
 
 namespace velmora::platform {
@@ -93,7 +95,17 @@ void FormHost::FixFrame() {
   ApplyFixedFrameHints(windowHandle());
 }
 
-void FormHost::SetIconName(const String& name) { setWindowIconText(QString::fromStdString(name)); }
+void FormHost::SetIconName(const String& name) {
+  NameForTaskBar(*this, QString::fromStdString(name));
+}
+
+void FormHost::Show() {
+  if (!isVisible()) {
+    winId();
+    StampUserTime(windowHandle());
+  }
+  show();
+}
 
 void FormHost::CentreOnScreen(int outerWidth, int outerHeight) {
   velmora::platform::CentreOnScreen(*this, QSize(outerWidth, outerHeight));

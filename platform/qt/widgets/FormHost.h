@@ -37,7 +37,7 @@ class FormHost final : public QWidget, public FormWindow {
   int ClientHeight() const override { return picture_.ClientSize().height(); }
   void ResizeClient(int width, int height, TColor ground, bool fixedFrame) override;
   void FillClient(TColor ground) override { picture_.Fill(ground); }
-  void Show() override { show(); }
+  void Show() override;
   void Hide() override { hide(); }
   bool Visible() const override { return isVisible(); }
   void Invalidate(const TRect& rect) override;

@@ -8,6 +8,7 @@
 #include <QTimerEvent>
 
 #include "ExtCtrls.h"
+#include "FixedFrameHints.h"
 #include "FormHost.h"
 #include "Forms.h"
 
@@ -102,6 +103,11 @@ int QtMessageLoop::ShowMessageBox(const MessageBoxRequest& request) {
                      Qt::WindowCloseButtonHint);
   box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
+  // Owned by a window, the box goes with it, with no task-bar button of its own.
+  if (request.owner) {
+    box.winId();
+    ApplyOwnedBoxHints(box.windowHandle());
+  }
   return box.exec() == QMessageBox::Ok ? 1 : 2;
 }
 
