@@ -43,7 +43,8 @@ class BaseSizeCarrier final : public QObject {
 // size asked for reach it exactly; the manager still may not make the window smaller, which a
 // fixed frame never is, and maximises and restores in steps from there.
 void CountSizeStepsFrom(QWidget& window, QSize size) {
-  if (!window.findChild<BaseSizeCarrier*>(Qt::FindDirectChildrenOnly)) new BaseSizeCarrier(window);
+  if (!window.findChild<BaseSizeCarrier*>(QString(), Qt::FindDirectChildrenOnly))
+    new BaseSizeCarrier(window);
   window.setBaseSize(size);
 }
 
