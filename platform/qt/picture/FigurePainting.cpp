@@ -1,5 +1,6 @@
 #include "FigurePainting.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -7,20 +8,71 @@
 
 namespace velmora::platform {
 
-void PaintFigure(QPainter& painter, const CanvasFigure& figure) {
+namespace {
+
+QPen PenOf(const QColor& colour, int width) {
+  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The figure's outline with the pen, and an ellipse's inside with the brush, either of them
+// left out.
+void Draw(QPainter& painter, const CanvasFigure& figure, const QPen& pen, const QBrush& brush) {
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setCompositionMode(figure.pen.Mode == pmNotXor
-                                 ? QPainter::RasterOp_NotSourceXorDestination
-                                 : QPainter::CompositionMode_Source);
-  painter.setPen(QPen(ToQColor(figure.pen.Color), figure.pen.Width, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+  painter.setPen(pen);
+  painter.setBrush(brush);
   if (figure.kind == CanvasFigure::Kind::Line) {
     painter.drawLine(figure.a.x, figure.a.y, figure.b.x, figure.b.y);
     return;
   }
-  painter.setBrush(ToQColor(figure.brush));
   painter.drawEllipse(
       QRectF(figure.a.x, figure.a.y, figure.b.x - figure.a.x, figure.b.y - figure.a.y));
+}
+
+// Every pixel of the region that Qt's painter marks with the pen or brush becomes
+// NOT(colour XOR pixel). The marks are a plain fill on an RGB32 image, which Qt does on the
+// painting thread; its raster operations it hands, many rows at once, to a pool of threads
+// whose wake-ups cost more than a few hundred pixels.
+void NotXor(QImage& image, const QRegion& region, const CanvasFigure& figure, const QPen& pen,
+            const QBrush& brush, QRgb colour) {
+  const QRect area = region.boundingRect();
+  QImage marks(area.size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&marks);
+    painter.translate(-area.topLeft());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : region) painter.fillRect(r, Qt::black);
+    painter.setClipRegion(region);
+    Draw(painter, figure, pen, brush);
+  }
+  for (const QRect& r : region)
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const QRgb* mark = reinterpret_cast<const QRgb*>(marks.constScanLine(y - area.top()));
+      QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (mark[x - area.left()] != qRgb(0, 0, 0)) pixel[x] = ~(colour ^ pixel[x]);
+    }
+}
+
+}  // namespace
+
+void PaintFigure(QImage& image, const QRegion& clip, const CanvasFigure& figure) {
+  const QPen pen = PenOf(ToQColor(figure.pen.Color), figure.pen.Width);
+  const QBrush brush = figure.kind == CanvasFigure::Kind::Ellipse ? QBrush(ToQColor(figure.brush))
+                                                                  : QBrush(Qt::NoBrush);
+  if (figure.pen.Mode != pmNotXor) {
+    QPainter painter(&image);
+    painter.setClipRegion(clip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    Draw(painter, figure, pen, brush);
+    return;
+  }
+  const QRegion region = FigureCover(figure) & clip & image.rect();
+  if (region.isEmpty()) return;
+  // Qt fills an ellipse's inside and then strokes its outline, each in the pen's mode.
+  if (brush.style() != Qt::NoBrush)
+    NotXor(image, region, figure, Qt::NoPen, Qt::white, ToQRgb(figure.brush));
+  NotXor(image, region, figure, PenOf(Qt::white, figure.pen.Width), Qt::NoBrush,
+         ToQRgb(figure.pen.Color));
 }
 
 QRect FigureBounds(const CanvasFigure& figure) {
@@ -30,7 +82,8 @@ QRect FigureBounds(const CanvasFigure& figure) {
   if (figure.kind == CanvasFigure::Kind::Ellipse &&
       (figure.pen.Width <= 1 || figure.b.x < figure.a.x || figure.b.y < figure.a.y))
     return QRect(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
-  const int margin = figure.pen.Width + 2;
+  // Half the pen's width beyond the line's ends or the box, and a margin for Qt's rounding.
+  const int margin = (std::max(figure.pen.Width, 1) + 1) / 2 + 2;
   return QRect(QPoint(figure.a.x, figure.a.y), QPoint(figure.b.x, figure.b.y))
       .normalized()
       .adjusted(-margin, -margin, margin, margin);

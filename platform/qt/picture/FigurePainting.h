@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPainter>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 
@@ -8,10 +8,10 @@
 
 namespace velmora::platform {
 
-// Draws a figure with Qt's painter the way the original platform's pens draw: no
-// antialiasing, round caps and joins, not-xor as a raster operation. The painter's clip
-// stays as it is.
-void PaintFigure(QPainter& painter, const CanvasFigure& figure);
+// Draws a figure on the image, clipped to the region, the way the original platform's pens
+// draw: no antialiasing, round caps and joins; in not-xor mode each pixel becomes
+// NOT(colour XOR pixel).
+void PaintFigure(QImage& image, const QRegion& clip, const CanvasFigure& figure);
 // A rectangle sure to hold every pixel the figure touches.
 QRect FigureBounds(const CanvasFigure& figure);
 // A region sure to hold every pixel the figure touches, and for a slanted line not much more:

@@ -11,9 +11,8 @@ FormPicture::FormPicture(Changed changed)
     : changed_(std::move(changed)),
       pixels_(1, 1, QImage::Format_RGB32),
       windowSurface_(pixels_, QRegion(),
-                     [this](const QRegion& touched) {
-                       unknown_ += touched;
-                       Show(touched);
+                     [this](const CanvasFigure& figure, const QRegion& touched) {
+                       DrawnOutsidePaint(figure, touched);
                      }),
       unknown_(pixels_.rect()) {
   pixels_.fill(ToQColor(shownGround_));
@@ -86,17 +85,34 @@ void FormPicture::EndPaint(std::vector<CanvasFigure> figures, TColor ground) {
   unknown_ += Differing(figures);
   const QRegion redraw = paintRegion_ & unknown_;
   if (!redraw.isEmpty()) {
-    QPainter painter(&pixels_);
-    painter.setClipRegion(redraw);
-    for (const QRect& r : redraw) painter.fillRect(r, ToQColor(ground));
+    {
+      QPainter painter(&pixels_);
+      for (const QRect& r : redraw) painter.fillRect(r, ToQColor(ground));
+    }
     for (const CanvasFigure& figure : figures)
-      if (redraw.intersects(FigureBounds(figure))) PaintFigure(painter, figure);
+      if (redraw.intersects(FigureCover(figure))) PaintFigure(pixels_, redraw, figure);
     Show(redraw);
   }
   unknown_ -= paintRegion_;
   paintRegion_ = QRegion();
   shown_ = std::move(figures);
   // What the picture keeps (FormPicture.h) holds again: the paint's region shows its figures.
+}
+
+void FormPicture::DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& touched) {
+  // Drawn over the pixels, a figure gives what a paint of the shown figures and then this one
+  // gives, and a not-xor figure drawn again over the last one takes it off. A list grown long
+  // without a paint stops growing.
+  constexpr std::size_t kMostShown = 256;
+  if (figure.pen.Mode == pmNotXor && !shown_.empty() && shown_.back() == figure)
+    shown_.pop_back();
+  else if (shown_.size() < kMostShown)
+    shown_.push_back(figure);
+  else
+    unknown_ += touched;
+  // Under the controls it was left out.
+  unknown_ += (FigureCover(figure) & pixels_.rect()) - windowSurface_.Clip();
+  Show(touched);
 }
 
 void FormPicture::Show(const QRegion& region) const {

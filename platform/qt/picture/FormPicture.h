@@ -53,6 +53,7 @@ class FormPicture final {
   // Where the figures differ from those shown: every figure of either where the lists differ
   // in length, else the covers of the figures that differ in their place.
   QRegion Differing(const std::vector<CanvasFigure>& figures) const;
+  void DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& touched);
   void Show(const QRegion& region) const;
 
   Changed changed_;
@@ -63,8 +64,9 @@ class FormPicture final {
   QRegion windowDrawable_;
 
   // Every pixel outside `unknown_` is what a paint of `shown_` on `shownGround_` gives it,
-  // and the screen has been told of every pixel that changed. Drawing outside a paint adds
-  // what it touched to `unknown_`, and a paint redraws what of `unknown_` it covers.
+  // and the screen has been told of every pixel that changed. A paint redraws what of
+  // `unknown_` it covers. A figure drawn outside a paint joins `shown_`, or takes the same
+  // not-xor figure off its end; where it cannot, what it touched joins `unknown_`.
   std::vector<CanvasFigure> shown_;
   TColor shownGround_ = clBlack;
   QRegion unknown_;

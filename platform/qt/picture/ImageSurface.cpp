@@ -1,7 +1,5 @@
 #include "ImageSurface.h"
 
-#include <QPainter>
-
 #include "FigurePainting.h"
 
 namespace velmora::platform {
@@ -19,13 +17,8 @@ void ImageSurface::Ellipse(const TRect& box, const TPen& pen, const TBrush& brus
 
 void ImageSurface::Draw(const CanvasFigure& figure) {
   const QRegion touched = FigureCover(figure) & clip_;
-  if (touched.isEmpty()) return;
-  {
-    QPainter painter(&image_);
-    painter.setClipRegion(touched);
-    PaintFigure(painter, figure);
-  }
-  if (touched_) touched_(touched);
+  if (!touched.isEmpty()) PaintFigure(image_, touched, figure);
+  if (touched_) touched_(figure, touched);
 }
 
 }  // namespace velmora::platform

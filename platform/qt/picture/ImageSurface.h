@@ -9,14 +9,16 @@
 
 namespace velmora::platform {
 
-// Draws a canvas's figures straight onto an image with Qt's painter, clipped to a region, and
-// tells where each may have changed pixels.
+// Draws a canvas's figures straight onto an image, clipped to a region, and tells of each
+// figure where it may have changed pixels.
 class ImageSurface final : public DrawingSurface {
  public:
-  // Given the region, within the clip, that holds every pixel a figure changed.
-  using Touched = std::function<void(const QRegion&)>;
+  // Given the figure, as drawn on the image, and the region within the clip that holds every
+  // pixel it changed.
+  using Touched = std::function<void(const CanvasFigure&, const QRegion&)>;
   ImageSurface(QImage& image, const QRegion& clip, Touched touched = {});
 
+  const QRegion& Clip() const { return clip_; }
   void SetClip(const QRegion& clip) { clip_ = clip; }
   // Device pixels to each of the canvas's along each axis: lines and ellipses are drawn that
   // much larger.

@@ -121,8 +121,12 @@ void FormHost::paintEvent(QPaintEvent* event) {
   const QImage& pixels = picture_.Pixels();
   const int scale = picture_.Scale();
   QPainter painter(this);
-  for (const QRect& r : event->region())
+  // Clipped to the one rectangle, Qt copies it as a block; clipped to the whole region, it
+  // goes row by row.
+  for (const QRect& r : event->region()) {
+    painter.setClipRect(r);
     painter.drawImage(QRectF(r), pixels, QRectF(r.topLeft() * scale, r.size() * scale));
+  }
 }
 
 void FormHost::mousePressEvent(QMouseEvent* event) {
