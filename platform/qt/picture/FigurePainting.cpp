@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "QtColour.h"
 
@@ -35,21 +36,27 @@ void Draw(QPainter& painter, const CanvasFigure& figure, const QPen& pen, const 
 void NotXor(QImage& image, const QRegion& region, const CanvasFigure& figure, const QPen& pen,
             const QBrush& brush, QRgb colour) {
   const QRect area = region.boundingRect();
-  QImage marks(area.size(), QImage::Format_RGB32);
+  // Kept from figure to figure: Qt makes a paint engine for each new image.
+  static QImage marks;
+  if (marks.width() < area.width() || marks.height() < area.height())
+    marks = QImage(area.size().expandedTo(marks.size()), QImage::Format_RGB32);
   {
     QPainter painter(&marks);
     painter.translate(-area.topLeft());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : region) painter.fillRect(r, Qt::black);
-    painter.setClipRegion(region);
+    // Unclipped: only the region's marks are read.
     Draw(painter, figure, pen, brush);
   }
+  // NOT(colour XOR pixel) is pixel XOR NOT colour: masked by the marks, white on black, that
+  // flips the marked pixels and leaves the opaque alpha as it is.
+  const QRgb flip = ~colour & RGB_MASK;
   for (const QRect& r : region)
     for (int y = r.top(); y <= r.bottom(); ++y) {
-      const QRgb* mark = reinterpret_cast<const QRgb*>(marks.constScanLine(y - area.top()));
-      QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = r.left(); x <= r.right(); ++x)
-        if (mark[x - area.left()] != qRgb(0, 0, 0)) pixel[x] = ~(colour ^ pixel[x]);
+      const QRgb* mark = reinterpret_cast<const QRgb*>(marks.constScanLine(y - area.top())) +
+                         (r.left() - area.left());
+      QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + r.left();
+      for (int x = 0; x < r.width(); ++x) pixel[x] ^= mark[x] & flip;
     }
 }
 
@@ -99,8 +106,8 @@ QRegion FigureCover(const CanvasFigure& figure) {
   const double top = std::min(figure.a.y, figure.b.y), bottom = std::max(figure.a.y, figure.b.y);
   const auto xAt = [&](double y) { return figure.a.x + (y - figure.a.y) * dx / dy; };
   // Thinner bands hug the line closer, in more rectangles for the screen to take.
-  constexpr int kBandRows = 16;
-  QRegion cover;
+  constexpr int kBandRows = 32;
+  std::vector<QRect> bands;
   for (int y = bounds.top(); y <= bounds.bottom(); y += kBandRows) {
     const int last = std::min(y + kBandRows - 1, bounds.bottom());
     // The part of the segment within reach of the band's rows.
@@ -108,8 +115,11 @@ QRegion FigureCover(const CanvasFigure& figure) {
     const double x1 = xAt(std::clamp(last + 1 + reach, top, bottom));
     const int left = static_cast<int>(std::floor(std::min(x0, x1) - reach));
     const int right = static_cast<int>(std::ceil(std::max(x0, x1) + reach));
-    cover += QRect(QPoint(left, y), QPoint(right, last)) & bounds;
+    bands.push_back(QRect(QPoint(left, y), QPoint(right, last)) & bounds);
   }
+  // One rectangle a band, top to bottom: a region as it stands.
+  QRegion cover;
+  cover.setRects(bands.data(), static_cast<int>(bands.size()));
   return cover;
 }
 

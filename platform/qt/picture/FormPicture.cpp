@@ -90,7 +90,8 @@ void FormPicture::EndPaint(std::vector<CanvasFigure> figures, TColor ground) {
       for (const QRect& r : redraw) painter.fillRect(r, ToQColor(ground));
     }
     for (const CanvasFigure& figure : figures)
-      if (redraw.intersects(FigureCover(figure))) PaintFigure(pixels_, redraw, figure);
+      if (redraw.intersects(FigureBounds(figure)) && redraw.intersects(FigureCover(figure)))
+        PaintFigure(pixels_, redraw, figure);
     Show(redraw);
   }
   unknown_ -= paintRegion_;
