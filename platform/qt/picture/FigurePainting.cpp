@@ -40,11 +40,13 @@ void NotXor(QImage& image, const QRegion& region, const CanvasFigure& figure, co
   static QImage marks;
   if (marks.width() < area.width() || marks.height() < area.height())
     marks = QImage(area.size().expandedTo(marks.size()), QImage::Format_RGB32);
+  for (const QRect& r : region)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::fill_n(reinterpret_cast<QRgb*>(marks.scanLine(y - area.top())) + r.left() - area.left(),
+                  r.width(), qRgb(0, 0, 0));
   {
     QPainter painter(&marks);
     painter.translate(-area.topLeft());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : region) painter.fillRect(r, Qt::black);
     // Unclipped: only the region's marks are read.
     Draw(painter, figure, pen, brush);
   }
