@@ -30,16 +30,13 @@ void Draw(QPainter& painter, const CanvasFigure& figure, const QPen& pen, const 
 }
 
 // Every pixel of the region that Qt's painter marks with the pen or brush becomes
-// NOT(colour XOR pixel). The marks are a plain fill on an RGB32 image, which Qt does on the
-// painting thread; its raster operations it hands, many rows at once, to a pool of threads
-// whose wake-ups cost more than a few hundred pixels.
+// NOT(colour XOR pixel). Qt hands a raster operation over many rows to a pool of threads,
+// whose wake-ups cost more than a few hundred pixels, but does a plain fill on an RGB32 image
+// on the painting thread: the marks are such a fill, and the pixels are flipped here.
 void NotXor(QImage& image, const QRegion& region, const CanvasFigure& figure, const QPen& pen,
             const QBrush& brush, QRgb colour) {
   const QRect area = region.boundingRect();
-  // Kept from figure to figure: Qt makes a paint engine for each new image.
-  static QImage marks;
-  if (marks.width() < area.width() || marks.height() < area.height())
-    marks = QImage(area.size().expandedTo(marks.size()), QImage::Format_RGB32);
+  QImage marks(area.size(), QImage::Format_RGB32);
   for (const QRect& r : region)
     for (int y = r.top(); y <= r.bottom(); ++y)
       std::fill_n(reinterpret_cast<QRgb*>(marks.scanLine(y - area.top())) + r.left() - area.left(),
