@@ -20,20 +20,20 @@ void FaultyLoop::Fail(Fault fault, String text, int passing) {
   armed_[fault] = {std::move(text), passing};
 }
 
-bool FaultyLoop::Strikes(Fault fault, String& text) const {
+std::optional<String> FaultyLoop::Strikes(Fault fault) const {
   const auto it = armed_.find(fault);
-  if (it == armed_.end()) return false;
+  if (it == armed_.end()) return std::nullopt;
   if (it->second.passing > 0) {
     --it->second.passing;
-    return false;
+    return std::nullopt;
   }
-  text = std::move(it->second.text);
+  String text = std::move(it->second.text);
   armed_.erase(it);
-  return true;
+  return text;
 }
 
 void FaultyLoop::ThrowIfStrikes(Fault fault) const {
-  if (String text; Strikes(fault, text)) throw Exception(text);
+  if (const std::optional<String> text = Strikes(fault)) throw Exception(*text);
 }
 
 TDateTime FaultyLoop::LocalNow() const {
@@ -42,7 +42,7 @@ TDateTime FaultyLoop::LocalNow() const {
 }
 
 bool FaultyLoop::StartTimer(TTimer& timer, unsigned intervalMs) {
-  if (String text; Strikes(Fault::TimerStart, text)) return false;
+  if (Strikes(Fault::TimerStart)) return false;
   return inner_.StartTimer(timer, intervalMs);
 }
 

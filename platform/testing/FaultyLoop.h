@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "MessageBoxOutput.h"
 #include "MessageLoop.h"
@@ -42,8 +43,8 @@ class FaultyLoop final : public MessageLoop, public MessageBoxOutput {
     String text;
     int passing = 0;
   };
-  // True, and disarmed, when this call is the one to fail.
-  bool Strikes(Fault fault, String& text) const;
+  // The text to fail with, and disarmed, when this call is the one to fail.
+  std::optional<String> Strikes(Fault fault) const;
   void ThrowIfStrikes(Fault fault) const;
 
   MessageLoop& inner_;

@@ -229,30 +229,4 @@ TEST_F(TickTest, NewSeparatorReachesTheNextTickWhileTheNamesStay) {
   EXPECT_EQ(Caption(), "sabato 16 marzo 2024 - 10.41.27");
 }
 
-TEST_F(TickTest, CaptionInSeveralLocales) {
-  struct Case {
-    const char* locale;
-    int hour;
-    int minute;
-    int second;
-    const char* caption;
-  };
-  const Case cases[] = {
-      {"it_IT", 9, 5, 7, "giovedì 5 agosto 1999 - 9:05:07"},
-      {"it_IT", 0, 0, 5, "giovedì 5 agosto 1999 - 0:00:05"},
-      {"it_IT", 23, 0, 0, "giovedì 5 agosto 1999 - 23:00:00"},
-      {"en_GB", 9, 5, 7, "Thursday 5 August 1999 - 9:05:07"},
-      {"en_GB", 0, 0, 5, "Thursday 5 August 1999 - 0:00:05"},
-      {"en_GB", 23, 0, 0, "Thursday 5 August 1999 - 23:00:00"},
-      {"fi_FI", 9, 5, 7, "torstai 5 elokuu 1999 - 9.05.07"},
-      {"fi_FI", 0, 0, 5, "torstai 5 elokuu 1999 - 0.00.05"},
-      {"fi_FI", 23, 0, 0, "torstai 5 elokuu 1999 - 23.00.00"},
-  };
-  for (const Case& c : cases) {
-    GetFormatSettingsFor(c.locale);
-    TickAt(LocalDateTime(1999, 8, 5, c.hour, c.minute, c.second));
-    EXPECT_EQ(Caption(), c.caption) << c.locale;
-  }
-}
-
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "FormHost.h"
-#include "ImageSurface.h"
+#include "QtColour.h"
 
 namespace velmora::platform {
 

@@ -11,8 +11,8 @@ class TForm;
 
 namespace velmora::platform {
 
-// The widget that carries a form: it keeps the form's picture and only ever copies it to
-// the screen; clicks, size changes, closing and activation go back to the form.
+// The widget that carries a form: it keeps the form's picture and its paint event only
+// copies from it; clicks, size changes, closing and activation go back to the form.
 class FormHost final : public QWidget, public FormWindow {
   Q_OBJECT
 
@@ -62,8 +62,7 @@ class FormHost final : public QWidget, public FormWindow {
   FormPicture picture_;
   // The form's colour, as it last sized its client area: the ground of a picture made anew.
   TColor ground_ = clBlack;
-  // The paint under way: its region, and the figures its handler draws.
-  QRegion paintRegion_;
+  // The figures of the paint under way.
   PaintRecorder recorder_;
   // Worked out again only when the size or a visible control moved: drawing outside a paint
   // asks for it at every stroke.

@@ -6,7 +6,7 @@
 #include <QProxyStyle>
 #include <QToolTip>
 
-#include "ImageSurface.h"
+#include "QtColour.h"
 
 namespace velmora::platform {
 

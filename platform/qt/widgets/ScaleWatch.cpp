@@ -9,11 +9,8 @@
 
 namespace velmora::platform {
 
-ScaleWatch::ScaleWatch(QWidget& widget, std::function<void()> screenChanged,
-                       std::function<void()> scaleMayHaveChanged)
-    : widget_(widget),
-      screenChanged_(std::move(screenChanged)),
-      scaleMayHaveChanged_(std::move(scaleMayHaveChanged)) {
+ScaleWatch::ScaleWatch(QWidget& widget, std::function<void()> scaleMayHaveChanged)
+    : widget_(widget), scaleMayHaveChanged_(std::move(scaleMayHaveChanged)) {
   widget_.installEventFilter(this);
   FollowWindow();
 }
@@ -43,7 +40,6 @@ void ScaleWatch::FollowWindow() {
   window_ = window;
   connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
     FollowScreen(screen);
-    screenChanged_();
     scaleMayHaveChanged_();
   });
   FollowScreen(window->screen());

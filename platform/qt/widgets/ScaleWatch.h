@@ -18,11 +18,9 @@ namespace velmora::platform {
 // (QEvent::DevicePixelRatioChange, as when a Wayland output takes another scale).
 class ScaleWatch final : public QObject {
  public:
-  // screenChanged: the window is on another screen now; scaleMayHaveChanged: read the
-  // widget's devicePixelRatioF() again. Both run on the widget's thread, after Qt's own
-  // handling of the change.
-  ScaleWatch(QWidget& widget, std::function<void()> screenChanged,
-             std::function<void()> scaleMayHaveChanged);
+  // scaleMayHaveChanged: read the widget's devicePixelRatioF() again. It runs on the widget's
+  // thread, after Qt's own handling of the change.
+  ScaleWatch(QWidget& widget, std::function<void()> scaleMayHaveChanged);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +32,6 @@ class ScaleWatch final : public QObject {
   void FollowScreen(QScreen* screen);
 
   QWidget& widget_;
-  const std::function<void()> screenChanged_;
   const std::function<void()> scaleMayHaveChanged_;
   QPointer<QWindow> window_;
   QMetaObject::Connection screenResolution_;

@@ -14,6 +14,8 @@ using velmora::platform::VirtualLoop;
 
 // A colour as the form's pixels hold it, printed readably when a check fails.
 struct Rgb {
+  Rgb() = default;
+  Rgb(int red, int green, int blue) : r(red), g(green), b(blue) {}
   int r = 0;
   int g = 0;
   int b = 0;
