@@ -1,6 +1,5 @@
 #include "ChildControls.h"
 
-
 #include "FormFrame.h"
 #include "WideText.h"
 
