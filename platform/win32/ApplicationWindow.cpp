@@ -1,6 +1,7 @@
 #include "ApplicationWindow.h"
 
 #include "WideText.h"
+#include "WindowClass.h"
 
 namespace velmora::platform {
 
@@ -44,13 +45,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 ApplicationWindow::ApplicationWindow() {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &Procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
+  RegisterWindowClass(kClassName, &Procedure, LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
   window_ = CreateWindowExW(0, kClassName, L"",

@@ -2,6 +2,7 @@
 
 #include "FormFrame.h"
 #include "WideText.h"
+#include "WindowClass.h"
 
 namespace velmora::platform {
 
@@ -150,19 +151,6 @@ namespace {
 
 constexpr wchar_t kPanelClass[] = L"TPanelWindow";
 
-void RegisterPanelClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kPanelClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
-}
-
 void FillColour(HDC dc, const RECT& r, int systemColour) {
   FillRect(dc, &r, GetSysColorBrush(systemColour));
 }
@@ -186,7 +174,7 @@ RECT DrawBevel(HDC dc, RECT r, TPanelBevel bevel, int width) {
 }  // namespace
 
 HWND PanelControl::Make(HWND parent) {
-  RegisterPanelClass();
+  RegisterWindowClass(kPanelClass, DefWindowProcW);
   return CreateWindowExW(0, kPanelClass, L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "IconFile.h"
 #include "Toolkit.h"
 #include "WideText.h"
+#include "WindowClass.h"
 
 namespace velmora::platform {
 
@@ -15,20 +16,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"TFormWindow";
 constexpr DWORD kSizingStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFixedStyle = kSizingStyle & ~WS_THICKFRAME;
-
-void RegisterFormClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    // No class background: a paint fills its own region with the form's colour.
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
-}
 
 }  // namespace
 
@@ -41,7 +28,7 @@ int ScaleOfDpi(UINT dpi) {
 FormFrame& FrameOf(FormWindow& window) { return static_cast<FormFrame&>(window); }
 
 FormFrame::FormFrame(TForm& form, HWND owner) : form_(form), windowSurface_(nullptr) {
-  RegisterFormClass();
+  RegisterWindowClass(kClassName, DefWindowProcW);
   window_ =
       CreateWindowExW(0, kClassName, L"", kSizingStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -6,6 +6,7 @@
 #include "FormFrame.h"
 #include "Forms.h"
 #include "WideText.h"
+#include "WindowClass.h"
 
 namespace velmora::platform {
 
@@ -22,12 +23,7 @@ TimerSchedule::Time Now() {
 }  // namespace
 
 Win32MessageLoop::Win32MessageLoop() {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &Win32MessageLoop::Procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
+  RegisterWindowClass(kClassName, &Win32MessageLoop::Procedure);
   wake_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(wake_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
