@@ -1,25 +1,22 @@
 #include "WideText.h"
 
+#include "CodePage1252.h"
 #include "Win32Api.h"
 
 namespace velmora::platform {
 
-namespace {
-
-std::wstring Widen(UINT codePage, std::string_view text) {
+std::wstring WideFromUtf8(std::string_view text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
   return wide;
 }
 
-}  // namespace
-
-std::wstring WideFromUtf8(std::string_view text) { return Widen(CP_UTF8, text); }
-
-std::wstring WideFromCodePage1252(std::string_view text) { return Widen(1252, text); }
+std::wstring WideFromCodePage1252(std::string_view text) {
+  return WideFromUtf8(DecodeCodePage1252(text));
+}
 
 std::string Utf8FromWide(std::wstring_view text) {
   if (text.empty()) return {};
