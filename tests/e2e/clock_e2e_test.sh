@@ -13,19 +13,6 @@ start_wm openbox
 start_clock "$executable" "2026-12-18 16:40:20"
 
 shot="$E2E_TMP/shot.png"
-# The second hand is yellow on black once the first tick has drawn it.
-second_hand_shown() {
-  screenshot "$shot"
-  local s
-  for ((s = 0; s < 60; s++)); do
-    local angle x y
-    angle=$(awk -v s="$s" 'BEGIN { print s * 6 * atan2(0, -1) / 180 }')
-    x=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 + 120 * sin(a) + 0.5 }')
-    y=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 - 120 * cos(a) + 0.5 }')
-    [[ $(client_pixel "$x" "$y" "$shot") == "255 255 0" ]] && return 0
-  done
-  return 1
-}
 E2E_POLL_ATTEMPTS=100 wait_until second_hand_shown || fail "no yellow second hand on the dial"
 
 expect() {

@@ -5,6 +5,9 @@
 #   find_clock_window                                        sets CLOCK_WINDOW, CLIENT_X,
 #                                                            CLIENT_Y of a started clock
 #   client_pixel X Y FILE                                    "R G B" at client coordinates
+#   client_size                                              the client area, "WxH"
+#   second_hand_shown                                        a screenshot in $shot shows a
+#                                                            yellow second hand on the dial
 
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 
@@ -34,4 +37,22 @@ find_clock_window() {
 
 client_pixel() {
   pixel $((CLIENT_X + $1)) $((CLIENT_Y + $2)) "$3"
+}
+
+client_size() {
+  xwininfo -id "$CLOCK_WINDOW" | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w "x" h}'
+}
+
+# Yellow on black at one of the sixty seconds, 120 pixels out: once the first tick drew it.
+second_hand_shown() {
+  screenshot "$shot"
+  local s
+  for ((s = 0; s < 60; s++)); do
+    local angle x y
+    angle=$(awk -v s="$s" 'BEGIN { print s * 6 * atan2(0, -1) / 180 }')
+    x=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 + 120 * sin(a) + 0.5 }')
+    y=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 - 120 * cos(a) + 0.5 }')
+    [[ $(client_pixel "$x" "$y" "$shot") == "255 255 0" ]] && return 0
+  done
+  return 1
 }

@@ -20,7 +20,6 @@ start_wm "$manager"
 
 # Qt's rounding of a logical length to device pixels: halves away from zero.
 device() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d\n", int(n * s + 0.5) }'; }
-client_size() { xwininfo -id "$CLOCK_WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 has_size() { [[ $(client_size) == "$1" ]]; }
 is_maximized() {
   window_atoms "$CLOCK_WINDOW" _NET_WM_STATE | grep -qx _NET_WM_STATE_MAXIMIZED_VERT

@@ -23,22 +23,10 @@ start_process clock env LC_ALL=it_IT.UTF-8 TZ=UTC LD_PRELOAD="$FAKETIME_LIB" \
 CLOCK_PID=$E2E_PID
 find_clock_window
 
-size=$(xwininfo -id "$CLOCK_WINDOW" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w "x" h}')
+size=$(client_size)
 [[ $size == 371x370 ]] || fail "client area $size, expected 371x370"
 
 shot="$E2E_TMP/shot.png"
-second_hand_shown() {
-  screenshot "$shot"
-  local s
-  for ((s = 0; s < 60; s++)); do
-    local angle x y
-    angle=$(awk -v s="$s" 'BEGIN { print s * 6 * atan2(0, -1) / 180 }')
-    x=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 + 120 * sin(a) + 0.5 }')
-    y=$(awk -v a="$angle" 'BEGIN { printf "%d", 185 - 120 * cos(a) + 0.5 }')
-    [[ $(client_pixel "$x" "$y" "$shot") == "255 255 0" ]] && return 0
-  done
-  return 1
-}
 E2E_POLL_ATTEMPTS=200 wait_until second_hand_shown || fail "no yellow second hand on the dial"
 cp "$shot" "${VELMORA_E2E_SHOTS:-$E2E_TMP}/wine-clock.png" 2>/dev/null || true
 

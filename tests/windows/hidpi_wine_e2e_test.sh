@@ -20,7 +20,7 @@ start_process clock env LC_ALL=it_IT.UTF-8 TZ=UTC "$WINE" "$executable" </dev/nu
 CLOCK_PID=$E2E_PID
 find_clock_window
 
-size=$(xwininfo -id "$CLOCK_WINDOW" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w "x" h}')
+size=$(client_size)
 [[ $size == 742x740 ]] || fail "client area $size, expected 742x740"
 
 shot="$E2E_TMP/shot.png"
