@@ -13,8 +13,9 @@
 #include <QWindow>
 #include <cmath>
 
+#include "ClippedSurface.h"
 #include "ClockFixture.h"
-#include "ImageSurface.h"
+#include "FigurePainting.h"
 
 namespace {
 
@@ -104,7 +105,10 @@ class ScaledPictureTest : public ClockFixture {
       const TRect r = control->BoundsRect();
       clip -= QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     }
-    velmora::platform::ImageSurface surface(picture, clip);
+    velmora::platform::ClippedSurface surface(
+        clip, [&](const velmora::platform::CanvasFigure& figure, const QRegion& touched) {
+          velmora::platform::FigureMarks(figure, picture.rect()).Paint(picture, touched);
+        });
     for (const RecordingSurface::Figure& f : figures) {
       if (f.kind == RecordingSurface::Figure::Kind::Line)
         surface.Line(f.from, f.to, f.pen);

@@ -29,56 +29,70 @@ void Draw(QPainter& painter, const CanvasFigure& figure, const QPen& pen, const 
       QRectF(figure.a.x, figure.a.y, figure.b.x - figure.a.x, figure.b.y - figure.a.y));
 }
 
-// Every pixel of the region that Qt's painter marks with the pen or brush becomes
-// NOT(colour XOR pixel). Qt hands a raster operation over many rows to a pool of threads,
-// whose wake-ups cost more than a few hundred pixels, but does a plain fill on an RGB32 image
-// on the painting thread: the marks are such a fill, and the pixels are flipped here.
-void NotXor(QImage& image, const QRegion& region, const CanvasFigure& figure, const QPen& pen,
-            const QBrush& brush, QRgb colour) {
-  const QRect area = region.boundingRect();
-  QImage marks(area.size(), QImage::Format_RGB32);
-  for (const QRect& r : region)
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      std::fill_n(reinterpret_cast<QRgb*>(marks.scanLine(y - area.top())) + r.left() - area.left(),
-                  r.width(), qRgb(0, 0, 0));
+// What Qt's painter marks over the area with the pen or brush, one byte a pixel. Qt hands a
+// raster operation, or any fill but a plain one on a 32-bit image, over many rows to a pool
+// of threads, whose wake-ups cost more than a figure's few thousand pixels: the marks are
+// such a plain fill, white on black, and are taken from it.
+QImage MarksOf(const CanvasFigure& figure, const QRect& area, const QPen& pen,
+               const QBrush& brush) {
+  QImage drawn(area.size(), QImage::Format_RGB32);
+  drawn.fill(Qt::black);
   {
-    QPainter painter(&marks);
+    QPainter painter(&drawn);
     painter.translate(-area.topLeft());
-    // Unclipped: only the region's marks are read.
     Draw(painter, figure, pen, brush);
   }
-  // NOT(colour XOR pixel) is pixel XOR NOT colour: masked by the marks, white on black, that
-  // flips the marked pixels and leaves the opaque alpha as it is.
+  QImage marks(area.size(), QImage::Format_Grayscale8);
+  // Bytes may alias anything: the sizes are kept in locals, for the loop to be vectorised.
+  const int width = area.width(), height = area.height();
+  for (int y = 0; y < height; ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    uchar* to = marks.scanLine(y);
+    for (int x = 0; x < width; ++x) to[x] = static_cast<uchar>(from[x]);
+  }
+  return marks;
+}
+
+// Each marked pixel of the region takes the colour, or in not-xor mode becomes
+// NOT(colour XOR pixel), which is pixel XOR NOT colour.
+void PaintMarks(QImage& image, const QRegion& region, const QImage& marks, QPoint origin,
+                QRgb colour, bool notXor) {
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / sizeof(QRgb);
   const QRgb flip = ~colour & RGB_MASK;
-  for (const QRect& r : region)
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      const QRgb* mark = reinterpret_cast<const QRgb*>(marks.constScanLine(y - area.top())) +
-                         (r.left() - area.left());
-      QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + r.left();
-      for (int x = 0; x < r.width(); ++x) pixel[x] ^= mark[x] & flip;
+  const QRect area(origin, marks.size());
+  // Each rectangle is copied: written through pixel pointers, a reference to it could not be
+  // kept in registers, nor the rows' loops vectorised.
+  for (const QRect r : region) {
+    const QRect part = r & area;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      const uchar* mark = marks.constScanLine(y - origin.y()) + (part.left() - origin.x());
+      QRgb* pixel = pixels + y * stride + part.left();
+      const int width = part.width();
+      if (notXor)
+        for (int x = 0; x < width; ++x) pixel[x] ^= mark[x] ? flip : 0;
+      else
+        for (int x = 0; x < width; ++x) pixel[x] = mark[x] ? colour : pixel[x];
     }
+  }
 }
 
 }  // namespace
 
-void PaintFigure(QImage& image, const QRegion& clip, const CanvasFigure& figure) {
-  const QPen pen = PenOf(ToQColor(figure.pen.Color), figure.pen.Width);
-  const QBrush brush = figure.kind == CanvasFigure::Kind::Ellipse ? QBrush(ToQColor(figure.brush))
-                                                                  : QBrush(Qt::NoBrush);
-  if (figure.pen.Mode != pmNotXor) {
-    QPainter painter(&image);
-    painter.setClipRegion(clip);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    Draw(painter, figure, pen, brush);
-    return;
-  }
-  const QRegion region = FigureCover(figure) & clip & image.rect();
-  if (region.isEmpty()) return;
-  // Qt fills an ellipse's inside and then strokes its outline, each in the pen's mode.
-  if (brush.style() != Qt::NoBrush)
-    NotXor(image, region, figure, Qt::NoPen, Qt::white, ToQRgb(figure.brush));
-  NotXor(image, region, figure, PenOf(Qt::white, figure.pen.Width), Qt::NoBrush,
-         ToQRgb(figure.pen.Color));
+FigureMarks::FigureMarks(const CanvasFigure& figure, const QRect& picture)
+    : figure_(figure), area_(FigureBounds(figure) & picture) {
+  if (area_.isEmpty()) return;
+  if (figure.kind == CanvasFigure::Kind::Ellipse)
+    inside_ = MarksOf(figure, area_, Qt::NoPen, Qt::white);
+  outline_ = MarksOf(figure, area_, PenOf(Qt::white, figure.pen.Width), Qt::NoBrush);
+}
+
+void FigureMarks::Paint(QImage& image, const QRegion& region) const {
+  if (area_.isEmpty()) return;
+  const bool notXor = figure_.pen.Mode == pmNotXor;
+  if (!inside_.isNull())
+    PaintMarks(image, region, inside_, area_.topLeft(), ToQRgb(figure_.brush), notXor);
+  PaintMarks(image, region, outline_, area_.topLeft(), ToQRgb(figure_.pen.Color), notXor);
 }
 
 QRect FigureBounds(const CanvasFigure& figure) {

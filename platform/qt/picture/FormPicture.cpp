@@ -1,6 +1,7 @@
 #include "FormPicture.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "FigurePainting.h"
 #include "QtColour.h"
@@ -10,7 +11,7 @@ namespace velmora::platform {
 FormPicture::FormPicture(Changed changed)
     : changed_(std::move(changed)),
       pixels_(1, 1, QImage::Format_RGB32),
-      windowSurface_(pixels_, QRegion(),
+      windowSurface_(QRegion(),
                      [this](const CanvasFigure& figure, const QRegion& touched) {
                        DrawnOutsidePaint(figure, touched);
                      }),
@@ -36,6 +37,8 @@ void FormPicture::Resize(int width, int height, TColor ground, int scale) {
     painter.drawImage(0, 0, pixels_);
   }
   pixels_.swap(resized);
+  // Marks reach only as far as the pixels they were made for.
+  marks_.clear();
   updateRegion_ &= pixels_.rect();
   paintRegion_ &= pixels_.rect();
   unknown_ = pixels_.rect();
@@ -89,14 +92,17 @@ void FormPicture::EndPaint(std::vector<CanvasFigure> figures, TColor ground) {
       QPainter painter(&pixels_);
       for (const QRect& r : redraw) painter.fillRect(r, ToQColor(ground));
     }
-    for (const CanvasFigure& figure : figures)
-      if (redraw.intersects(FigureBounds(figure)) && redraw.intersects(FigureCover(figure)))
-        PaintFigure(pixels_, redraw, figure);
+    for (const CanvasFigure& figure : figures) {
+      if (!redraw.intersects(FigureBounds(figure))) continue;
+      const QRegion touched = redraw & FigureCover(figure);
+      if (!touched.isEmpty()) Draw(figure, touched);
+    }
     Show(redraw);
   }
   unknown_ -= paintRegion_;
   paintRegion_ = QRegion();
   shown_ = std::move(figures);
+  ForgetMarksNotShown();
   // What the picture keeps (FormPicture.h) holds again: the paint's region shows its figures.
 }
 
@@ -105,15 +111,38 @@ void FormPicture::DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& t
   // gives, and a not-xor figure drawn again over the last one takes it off. A list grown long
   // without a paint stops growing.
   constexpr std::size_t kMostShown = 256;
-  if (figure.pen.Mode == pmNotXor && !shown_.empty() && shown_.back() == figure)
+  if (!touched.isEmpty()) Draw(figure, touched);
+  if (figure.pen.Mode == pmNotXor && !shown_.empty() && shown_.back() == figure) {
     shown_.pop_back();
-  else if (shown_.size() < kMostShown)
+    ForgetMarksNotShown();
+  } else if (shown_.size() < kMostShown) {
     shown_.push_back(figure);
-  else
+  } else {
     unknown_ += touched;
+  }
   // Under the controls it was left out.
   unknown_ += (FigureCover(figure) & pixels_.rect()) - windowSurface_.Clip();
   Show(touched);
+}
+
+void FormPicture::Draw(const CanvasFigure& figure, const QRegion& region) {
+  const auto kept = std::find_if(marks_.begin(), marks_.end(), [&](const FigureMarks& marks) {
+    return marks.Figure() == figure;
+  });
+  if (kept != marks_.end()) {
+    kept->Paint(pixels_, region);
+    return;
+  }
+  FigureMarks made(figure, pixels_.rect());
+  made.Paint(pixels_, region);
+  constexpr std::size_t kMostMarks = 64;
+  if (marks_.size() < kMostMarks) marks_.push_back(std::move(made));
+}
+
+void FormPicture::ForgetMarksNotShown() {
+  std::erase_if(marks_, [&](const FigureMarks& marks) {
+    return std::find(shown_.begin(), shown_.end(), marks.Figure()) == shown_.end();
+  });
 }
 
 void FormPicture::Show(const QRegion& region) const {

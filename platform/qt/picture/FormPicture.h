@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "CanvasFigure.h"
-#include "ImageSurface.h"
+#include "ClippedSurface.h"
+#include "FigurePainting.h"
 
 namespace velmora::platform {
 
@@ -14,7 +15,7 @@ namespace velmora::platform {
 // event. A paint fills the part to redraw with the ground and Qt's painter draws every figure
 // that touches it; the part to redraw is where the paint's figures differ from the last
 // paint's, and whatever may not show the last paint. Drawing outside a paint is Qt's painter
-// on the same pixels.
+// on the same pixels. Each figure is stroked once, while it is shown (FigureMarks).
 //
 // The pixels are the device's: `scale` of them to each logical pixel along each axis. The
 // rectangles and regions handed in and the changed region handed out are logical; the figures
@@ -54,13 +55,16 @@ class FormPicture final {
   // in length, else the covers of the figures that differ in their place.
   QRegion Differing(const std::vector<CanvasFigure>& figures) const;
   void DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& touched);
+  // Draws the figure within the region, from its marks.
+  void Draw(const CanvasFigure& figure, const QRegion& region);
+  void ForgetMarksNotShown();
   void Show(const QRegion& region) const;
 
   Changed changed_;
   QImage pixels_;
   int scale_ = 1;
   QRegion updateRegion_;
-  ImageSurface windowSurface_;
+  ClippedSurface windowSurface_;
   QRegion windowDrawable_;
 
   // Every pixel outside `unknown_` is what a paint of `shown_` on `shownGround_` gives it,
@@ -73,6 +77,9 @@ class FormPicture final {
 
   // The paint under way: its region.
   QRegion paintRegion_;
+
+  // The marks of figures of `shown_` and of the paint under way, for at most 64 figures.
+  std::vector<FigureMarks> marks_;
 };
 
 }  // namespace velmora::platform

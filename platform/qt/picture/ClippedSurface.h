@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QRegion>
 #include <functional>
 
@@ -9,14 +8,13 @@
 
 namespace velmora::platform {
 
-// Draws a canvas's figures straight onto an image, clipped to a region, and tells of each
-// figure where it may have changed pixels.
-class ImageSurface final : public DrawingSurface {
+// Hands each of a canvas's figures, as on the device, to be drawn within the part of a clip
+// that the figure can touch.
+class ClippedSurface final : public DrawingSurface {
  public:
-  // Given the figure, as drawn on the image, and the region within the clip that holds every
-  // pixel it changed.
-  using Touched = std::function<void(const CanvasFigure&, const QRegion&)>;
-  ImageSurface(QImage& image, const QRegion& clip, Touched touched = {});
+  // Given the figure and the region within the clip that holds every pixel it may change.
+  using Draw = std::function<void(const CanvasFigure&, const QRegion&)>;
+  ClippedSurface(const QRegion& clip, Draw draw);
 
   const QRegion& Clip() const { return clip_; }
   void SetClip(const QRegion& clip) { clip_ = clip; }
@@ -27,11 +25,10 @@ class ImageSurface final : public DrawingSurface {
   void Ellipse(const TRect& box, const TPen& pen, const TBrush& brush) override;
 
  private:
-  void Draw(const CanvasFigure& figure);
+  void Hand(const CanvasFigure& figure);
 
-  QImage& image_;
   QRegion clip_;
-  Touched touched_;
+  Draw draw_;
   int scale_ = 1;
 };
 
