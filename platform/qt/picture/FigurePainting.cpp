@@ -29,10 +29,10 @@ void Draw(QPainter& painter, const CanvasFigure& figure, const QPen& pen, const 
       QRectF(figure.a.x, figure.a.y, figure.b.x - figure.a.x, figure.b.y - figure.a.y));
 }
 
-// What Qt's painter marks over the area with the pen or brush, one byte a pixel. Qt hands a
-// raster operation, or any fill but a plain one on a 32-bit image, over many rows to a pool
-// of threads, whose wake-ups cost more than a figure's few thousand pixels: the marks are
-// such a plain fill, white on black, and are taken from it.
+// What Qt's painter marks over the area with the pen or brush, one bit a pixel, most
+// significant first. Qt hands a raster operation, or any fill but a plain one on a 32-bit
+// image, over many rows to a pool of threads, whose wake-ups cost more than a figure's few
+// thousand pixels: the marks are such a plain fill, white on black, and are taken from it.
 QImage MarksOf(const CanvasFigure& figure, const QRect& area, const QPen& pen,
                const QBrush& brush) {
   QImage drawn(area.size(), QImage::Format_RGB32);
@@ -42,13 +42,14 @@ QImage MarksOf(const CanvasFigure& figure, const QRect& area, const QPen& pen,
     painter.translate(-area.topLeft());
     Draw(painter, figure, pen, brush);
   }
-  QImage marks(area.size(), QImage::Format_Grayscale8);
-  // Bytes may alias anything: the sizes are kept in locals, for the loop to be vectorised.
+  QImage marks(area.size(), QImage::Format_Mono);
+  marks.fill(0);
   const int width = area.width(), height = area.height();
   for (int y = 0; y < height; ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
     uchar* to = marks.scanLine(y);
-    for (int x = 0; x < width; ++x) to[x] = static_cast<uchar>(from[x]);
+    for (int x = 0; x < width; ++x)
+      if (from[x] & 1) to[x >> 3] |= 0x80 >> (x & 7);
   }
   return marks;
 }
@@ -61,18 +62,20 @@ void PaintMarks(QImage& image, const QRegion& region, const QImage& marks, QPoin
   const qsizetype stride = image.bytesPerLine() / sizeof(QRgb);
   const QRgb flip = ~colour & RGB_MASK;
   const QRect area(origin, marks.size());
-  // Each rectangle is copied: written through pixel pointers, a reference to it could not be
-  // kept in registers, nor the rows' loops vectorised.
-  for (const QRect r : region) {
+  for (const QRect& r : region) {
     const QRect part = r & area;
+    const int first = part.left() - origin.x(), last = part.right() - origin.x();
     for (int y = part.top(); y <= part.bottom(); ++y) {
-      const uchar* mark = marks.constScanLine(y - origin.y()) + (part.left() - origin.x());
-      QRgb* pixel = pixels + y * stride + part.left();
-      const int width = part.width();
-      if (notXor)
-        for (int x = 0; x < width; ++x) pixel[x] ^= mark[x] ? flip : 0;
-      else
-        for (int x = 0; x < width; ++x) pixel[x] = mark[x] ? colour : pixel[x];
+      const uchar* row = marks.constScanLine(y - origin.y());
+      QRgb* pixel = pixels + y * stride + origin.x();
+      for (int i = first; i <= last; ++i) {
+        // Most of a cover is unmarked: a clear byte skips its eight pixels.
+        if (!row[i >> 3]) {
+          i |= 7;
+          continue;
+        }
+        if (row[i >> 3] & (0x80 >> (i & 7))) pixel[i] = notXor ? pixel[i] ^ flip : colour;
+      }
     }
   }
 }

@@ -18,6 +18,7 @@ class FigureMarks final {
   FigureMarks(const CanvasFigure& figure, const QRect& picture);
 
   const CanvasFigure& Figure() const { return figure_; }
+  qsizetype Bytes() const { return inside_.sizeInBytes() + outline_.sizeInBytes(); }
   // Draws the figure on the image within the region: each marked pixel takes the colour, or in
   // not-xor mode becomes NOT(colour XOR pixel). An ellipse's inside is drawn first, with the
   // brush, then its outline with the pen, as Qt draws them.
@@ -26,7 +27,7 @@ class FigureMarks final {
  private:
   CanvasFigure figure_;
   QRect area_;
-  // One byte a pixel of the area, not 0 where marked; no inside for a line.
+  // One bit a pixel of the area, set where marked; no inside for a line.
   QImage inside_;
   QImage outline_;
 };

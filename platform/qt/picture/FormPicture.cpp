@@ -8,6 +8,19 @@
 
 namespace velmora::platform {
 
+namespace {
+
+// A plain loop: a painter made for a few strips costs more than their fill.
+void FillRegion(QImage& image, const QRegion& region, QRgb colour) {
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / sizeof(QRgb);
+  for (const QRect& r : region)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::fill_n(pixels + y * stride + r.left(), r.width(), colour);
+}
+
+}  // namespace
+
 FormPicture::FormPicture(Changed changed)
     : changed_(std::move(changed)),
       pixels_(1, 1, QImage::Format_RGB32),
@@ -39,6 +52,7 @@ void FormPicture::Resize(int width, int height, TColor ground, int scale) {
   pixels_.swap(resized);
   // Marks reach only as far as the pixels they were made for.
   marks_.clear();
+  keptBytes_ = 0;
   updateRegion_ &= pixels_.rect();
   paintRegion_ &= pixels_.rect();
   unknown_ = pixels_.rect();
@@ -67,8 +81,7 @@ void FormPicture::BeginPaint(const QRegion& drawable, TColor ground) {
   }
   const QRegion erased = paintRegion_ & unknown_;
   if (erased.isEmpty()) return;
-  QPainter painter(&pixels_);
-  for (const QRect& r : erased) painter.fillRect(r, ToQColor(ground));
+  FillRegion(pixels_, erased, ToQRgb(ground));
 }
 
 QRegion FormPicture::Differing(const std::vector<CanvasFigure>& figures) const {
@@ -88,10 +101,7 @@ void FormPicture::EndPaint(std::vector<CanvasFigure> figures, TColor ground) {
   unknown_ += Differing(figures);
   const QRegion redraw = paintRegion_ & unknown_;
   if (!redraw.isEmpty()) {
-    {
-      QPainter painter(&pixels_);
-      for (const QRect& r : redraw) painter.fillRect(r, ToQColor(ground));
-    }
+    FillRegion(pixels_, redraw, ToQRgb(ground));
     for (const CanvasFigure& figure : figures) {
       if (!redraw.intersects(FigureBounds(figure))) continue;
       const QRegion touched = redraw & FigureCover(figure);
@@ -102,7 +112,6 @@ void FormPicture::EndPaint(std::vector<CanvasFigure> figures, TColor ground) {
   unknown_ -= paintRegion_;
   paintRegion_ = QRegion();
   shown_ = std::move(figures);
-  ForgetMarksNotShown();
   // What the picture keeps (FormPicture.h) holds again: the paint's region shows its figures.
 }
 
@@ -114,35 +123,47 @@ void FormPicture::DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& t
   if (!touched.isEmpty()) Draw(figure, touched);
   if (figure.pen.Mode == pmNotXor && !shown_.empty() && shown_.back() == figure) {
     shown_.pop_back();
-    ForgetMarksNotShown();
-  } else if (shown_.size() < kMostShown) {
+    // Taken off, a hand comes back only a minute later.
+    Forget(figure);
+  } else if (shown_.size() < kMostShown)
     shown_.push_back(figure);
-  } else {
+  else
     unknown_ += touched;
-  }
   // Under the controls it was left out.
   unknown_ += (FigureCover(figure) & pixels_.rect()) - windowSurface_.Clip();
   Show(touched);
 }
 
 void FormPicture::Draw(const CanvasFigure& figure, const QRegion& region) {
-  const auto kept = std::find_if(marks_.begin(), marks_.end(), [&](const FigureMarks& marks) {
-    return marks.Figure() == figure;
-  });
-  if (kept != marks_.end()) {
-    kept->Paint(pixels_, region);
+  ++draws_;
+  const auto same = [&](const KeptMarks& kept) { return kept.marks.Figure() == figure; };
+  if (const auto kept = std::find_if(marks_.begin(), marks_.end(), same); kept != marks_.end()) {
+    kept->lastDrawn = draws_;
+    kept->marks.Paint(pixels_, region);
     return;
   }
   FigureMarks made(figure, pixels_.rect());
   made.Paint(pixels_, region);
-  constexpr std::size_t kMostMarks = 64;
-  if (marks_.size() < kMostMarks) marks_.push_back(std::move(made));
+  // A quarter of the picture's own bytes holds a border cycle's sides twice over, at any
+  // scale.
+  const qsizetype budget = pixels_.sizeInBytes() / 4;
+  keptBytes_ += made.Bytes();
+  marks_.push_back({std::move(made), draws_});
+  while (keptBytes_ > budget) {
+    const auto oldest = std::min_element(
+        marks_.begin(), marks_.end(),
+        [](const KeptMarks& l, const KeptMarks& r) { return l.lastDrawn < r.lastDrawn; });
+    keptBytes_ -= oldest->marks.Bytes();
+    marks_.erase(oldest);
+  }
 }
 
-void FormPicture::ForgetMarksNotShown() {
-  std::erase_if(marks_, [&](const FigureMarks& marks) {
-    return std::find(shown_.begin(), shown_.end(), marks.Figure()) == shown_.end();
-  });
+void FormPicture::Forget(const CanvasFigure& figure) {
+  const auto kept = std::find_if(marks_.begin(), marks_.end(),
+                                 [&](const KeptMarks& k) { return k.marks.Figure() == figure; });
+  if (kept == marks_.end()) return;
+  keptBytes_ -= kept->marks.Bytes();
+  marks_.erase(kept);
 }
 
 void FormPicture::Show(const QRegion& region) const {

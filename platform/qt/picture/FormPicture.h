@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace velmora::platform {
 // event. A paint fills the part to redraw with the ground and Qt's painter draws every figure
 // that touches it; the part to redraw is where the paint's figures differ from the last
 // paint's, and whatever may not show the last paint. Drawing outside a paint is Qt's painter
-// on the same pixels. Each figure is stroked once, while it is shown (FigureMarks).
+// on the same pixels. Qt strokes each figure once: its marks are kept and drawn again
+// wherever the same figure is (FigureMarks).
 //
 // The pixels are the device's: `scale` of them to each logical pixel along each axis. The
 // rectangles and regions handed in and the changed region handed out are logical; the figures
@@ -57,7 +59,7 @@ class FormPicture final {
   void DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& touched);
   // Draws the figure within the region, from its marks.
   void Draw(const CanvasFigure& figure, const QRegion& region);
-  void ForgetMarksNotShown();
+  void Forget(const CanvasFigure& figure);
   void Show(const QRegion& region) const;
 
   Changed changed_;
@@ -78,8 +80,16 @@ class FormPicture final {
   // The paint under way: its region.
   QRegion paintRegion_;
 
-  // The marks of figures of `shown_` and of the paint under way, for at most 64 figures.
-  std::vector<FigureMarks> marks_;
+  // The marks of the figures drawn lately: the border's sides come back with each of its
+  // cycles. Kept within a budget of bytes, the least lately drawn going first; a figure taken
+  // off goes at once.
+  struct KeptMarks {
+    FigureMarks marks;
+    std::uint64_t lastDrawn = 0;
+  };
+  std::vector<KeptMarks> marks_;
+  qsizetype keptBytes_ = 0;
+  std::uint64_t draws_ = 0;
 };
 
 }  // namespace velmora::platform
