@@ -30,13 +30,22 @@ void Draw(QPainter& painter, const CanvasFigure& figure, const QPen& pen, const 
 }
 
 // What Qt's painter marks over the area with the pen or brush, one bit a pixel, most
-// significant first. Qt hands a raster operation, or any fill but a plain one on a 32-bit
-// image, over many rows to a pool of threads, whose wake-ups cost more than a figure's few
-// thousand pixels: the marks are such a plain fill, white on black, and are taken from it.
-QImage MarksOf(const CanvasFigure& figure, const QRect& area, const QPen& pen,
+// significant first; it marks nothing outside the cover, and only the cover is looked at,
+// which for a slanted line is a fraction of its box. Qt hands a raster operation, or any fill
+// but a plain one on a 32-bit image, over many rows to a pool of threads, whose wake-ups
+// cost more than a figure's few thousand pixels: the marks are such a plain fill, white on
+// black, and are taken from it.
+QImage MarksOf(const CanvasFigure& figure, const QRect& area, const QRegion& cover, const QPen& pen,
                const QBrush& brush) {
   QImage drawn(area.size(), QImage::Format_RGB32);
-  drawn.fill(Qt::black);
+  QRgb* const drawnAt = reinterpret_cast<QRgb*>(drawn.bits());
+  const qsizetype stride = drawn.bytesPerLine() / sizeof(QRgb);
+  const auto at = [&](int x, int y) {
+    return drawnAt + (y - area.top()) * stride + (x - area.left());
+  };
+  for (const QRect& r : cover)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::fill_n(at(r.left(), y), r.width(), qRgb(0, 0, 0));
   {
     QPainter painter(&drawn);
     painter.translate(-area.topLeft());
@@ -44,12 +53,20 @@ QImage MarksOf(const CanvasFigure& figure, const QRect& area, const QPen& pen,
   }
   QImage marks(area.size(), QImage::Format_Mono);
   marks.fill(0);
-  const int width = area.width(), height = area.height();
-  for (int y = 0; y < height; ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-    uchar* to = marks.scanLine(y);
-    for (int x = 0; x < width; ++x)
-      if (from[x] & 1) to[x >> 3] |= 0x80 >> (x & 7);
+  uchar* const marksAt = marks.bits();
+  const qsizetype marksStride = marks.bytesPerLine();
+  for (const QRect& r : cover) {
+    const int first = r.left() - area.left(), end = first + r.width();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const QRgb* from = at(area.left(), y);
+      uchar* to = marksAt + (y - area.top()) * marksStride;
+      // A line marks a few of the cover's pixels: four unmarked ones are passed at once.
+      int x = first;
+      for (; x + 4 <= end; x += 4)
+        if ((from[x] | from[x + 1] | from[x + 2] | from[x + 3]) & 1)
+          for (int i = x; i < x + 4; ++i) to[i >> 3] |= (from[i] & 1) << (7 - (i & 7));
+      for (; x < end; ++x) to[x >> 3] |= (from[x] & 1) << (7 - (x & 7));
+    }
   }
   return marks;
 }
@@ -85,9 +102,10 @@ void PaintMarks(QImage& image, const QRegion& region, const QImage& marks, QPoin
 FigureMarks::FigureMarks(const CanvasFigure& figure, const QRect& picture)
     : figure_(figure), area_(FigureBounds(figure) & picture) {
   if (area_.isEmpty()) return;
+  const QRegion cover = FigureCover(figure) & area_;
   if (figure.kind == CanvasFigure::Kind::Ellipse)
-    inside_ = MarksOf(figure, area_, Qt::NoPen, Qt::white);
-  outline_ = MarksOf(figure, area_, PenOf(Qt::white, figure.pen.Width), Qt::NoBrush);
+    inside_ = MarksOf(figure, area_, cover, Qt::NoPen, Qt::white);
+  outline_ = MarksOf(figure, area_, cover, PenOf(Qt::white, figure.pen.Width), Qt::NoBrush);
 }
 
 void FigureMarks::Paint(QImage& image, const QRegion& region) const {
