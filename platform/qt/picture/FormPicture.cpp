@@ -123,7 +123,7 @@ void FormPicture::DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& t
   if (!touched.isEmpty()) Draw(figure, touched);
   if (figure.pen.Mode == pmNotXor && !shown_.empty() && shown_.back() == figure) {
     shown_.pop_back();
-    // Taken off, a hand comes back only a minute later.
+    // Taken off, a figure is seldom drawn again soon.
     Forget(figure);
   } else if (shown_.size() < kMostShown)
     shown_.push_back(figure);
@@ -136,16 +136,15 @@ void FormPicture::DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& t
 
 void FormPicture::Draw(const CanvasFigure& figure, const QRegion& region) {
   ++draws_;
-  const auto same = [&](const KeptMarks& kept) { return kept.marks.Figure() == figure; };
-  if (const auto kept = std::find_if(marks_.begin(), marks_.end(), same); kept != marks_.end()) {
+  if (const auto kept = KeptFor(figure); kept != marks_.end()) {
     kept->lastDrawn = draws_;
     kept->marks.Paint(pixels_, region);
     return;
   }
   FigureMarks made(figure, pixels_.rect());
   made.Paint(pixels_, region);
-  // A quarter of the picture's own bytes holds a border cycle's sides twice over, at any
-  // scale.
+  // A quarter of the picture's own bytes: at any scale, twice what a window of moving lines
+  // like the clock's border needs for one of its cycles.
   const qsizetype budget = pixels_.sizeInBytes() / 4;
   keptBytes_ += made.Bytes();
   marks_.push_back({std::move(made), draws_});
@@ -158,9 +157,13 @@ void FormPicture::Draw(const CanvasFigure& figure, const QRegion& region) {
   }
 }
 
+std::vector<FormPicture::KeptMarks>::iterator FormPicture::KeptFor(const CanvasFigure& figure) {
+  return std::find_if(marks_.begin(), marks_.end(),
+                      [&](const KeptMarks& kept) { return kept.marks.Figure() == figure; });
+}
+
 void FormPicture::Forget(const CanvasFigure& figure) {
-  const auto kept = std::find_if(marks_.begin(), marks_.end(),
-                                 [&](const KeptMarks& k) { return k.marks.Figure() == figure; });
+  const auto kept = KeptFor(figure);
   if (kept == marks_.end()) return;
   keptBytes_ -= kept->marks.Bytes();
   marks_.erase(kept);

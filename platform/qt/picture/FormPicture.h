@@ -13,11 +13,11 @@
 namespace velmora::platform {
 
 // A window's client pixels, kept here since Qt lets no one draw on a widget outside its paint
-// event. A paint fills the part to redraw with the ground and Qt's painter draws every figure
-// that touches it; the part to redraw is where the paint's figures differ from the last
-// paint's, and whatever may not show the last paint. Drawing outside a paint is Qt's painter
-// on the same pixels. Qt strokes each figure once: its marks are kept and drawn again
-// wherever the same figure is (FigureMarks).
+// event. A paint fills the part to redraw with the ground and draws every figure that touches
+// it there; the part to redraw is where the paint's figures differ from the last paint's, and
+// whatever may not show the last paint. Drawing outside a paint draws on the same pixels.
+// Either way a figure is drawn from its marks (FigureMarks): Qt's painter strokes it once,
+// and its marks are kept while it is likely to be drawn again.
 //
 // The pixels are the device's: `scale` of them to each logical pixel along each axis. The
 // rectangles and regions handed in and the changed region handed out are logical; the figures
@@ -49,6 +49,11 @@ class FormPicture final {
   DrawingSurface& WindowSurface(const QRegion& drawable);
 
  private:
+  struct KeptMarks {
+    FigureMarks marks;
+    std::uint64_t lastDrawn = 0;
+  };
+
   QRect ToDevice(const QRect& rect) const {
     return {rect.topLeft() * scale_, rect.size() * scale_};
   }
@@ -59,6 +64,7 @@ class FormPicture final {
   void DrawnOutsidePaint(const CanvasFigure& figure, const QRegion& touched);
   // Draws the figure within the region, from its marks.
   void Draw(const CanvasFigure& figure, const QRegion& region);
+  std::vector<KeptMarks>::iterator KeptFor(const CanvasFigure& figure);
   void Forget(const CanvasFigure& figure);
   void Show(const QRegion& region) const;
 
@@ -80,13 +86,9 @@ class FormPicture final {
   // The paint under way: its region.
   QRegion paintRegion_;
 
-  // The marks of the figures drawn lately: the border's sides come back with each of its
-  // cycles. Kept within a budget of bytes, the least lately drawn going first; a figure taken
-  // off goes at once.
-  struct KeptMarks {
-    FigureMarks marks;
-    std::uint64_t lastDrawn = 0;
-  };
+  // The marks of the figures drawn lately, for figures that come back, as lines moving in a
+  // cycle do. Kept within a budget of bytes, the least lately drawn going first; a figure
+  // taken off goes at once.
   std::vector<KeptMarks> marks_;
   qsizetype keptBytes_ = 0;
   std::uint64_t draws_ = 0;
